@@ -1,0 +1,28 @@
+find_package(GTest REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# One test program for each group of layers, so that a layer is proven to link without the ones that stand on it.
+function(zestora_tests name)
+    cmake_parse_arguments(TESTS "" "" "FOLDERS;USES" ${ARGN})
+    list(TRANSFORM TESTS_FOLDERS PREPEND tests/)
+    list(TRANSFORM TESTS_FOLDERS APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${TESTS_FOLDERS})
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(${name} PRIVATE ${TESTS_USES} zestora_test_support GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+include(GoogleTest)
+zestora_layer(zestora_test_support FOLDERS tests/support USES zestora_platform GTest::gmock PkgConfig::HTTPLIB)
+target_include_directories(zestora_test_support_objects PUBLIC tests)
+
+zestora_tests(foundation_tests FOLDERS formats engine platform USES zestora_sdl)
+zestora_tests(gameplay_tests FOLDERS core kitchen actors USES zestora_gameplay)
+zestora_tests(game_tests FOLDERS ui economy liveops online analytics devtools app drive USES zestora_driver)
+
+# Whole-game scripts: each plays in a fresh data folder of its own.
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME play.${name} COMMAND zestora-drive script ${script})
+endforeach()
