@@ -205,6 +205,9 @@ const Type& typeOf() {
 /// The name that FORMATS_ENUM lists for a value, or its number when it lists none.
 std::string enumName(const Type& type, int value);
 
+/// The value that FORMATS_ENUM lists under a name.
+std::optional<int> enumValue(const Type& type, std::string_view name);
+
 template <class Enum>
 std::string enumName(Enum value) {
     return enumName(typeOf<Enum>(), static_cast<int>(value));

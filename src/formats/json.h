@@ -23,8 +23,10 @@ Json parseJson(std::string_view text);
 void readJson(const Json& json, void* value, const Type& type, const JsonOptions& options = {});
 void readJsonText(std::string_view text, void* value, const Type& type, const JsonOptions& options = {});
 
-/// One line of JSON. Enumerations are written as numbers.
+/// One line of JSON. Enumerations are written as numbers, date-times as ISO texts and time spans as seconds.
 std::string writeJsonText(const void* value, const Type& type);
+/// One line; bytes that are not UTF-8 are replaced.
+std::string writeJsonText(const Json& json);
 
 template <class T>
 T fromJson(std::string_view text, const JsonOptions& options = {}) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "formats/fields.h"
+
+/// Records as XML: the root element is the record's `storedAs` name (its last part, for "Outer+Inner"), each field is a
+/// child element, and a list holds one element per entry, named for the entry's type (`int`, `string`, `LevelData`).
+namespace formats {
+
+/// Fields that hold none are left out.
+std::string writeXml(const void* value, const Type& type);
+
+/// A missing element keeps its value and an unknown one is ignored. Throws `Error` for malformed XML, another root,
+/// or a text that is not a value of its field.
+void readXml(std::string_view text, void* value, const Type& type);
+
+template <class T>
+std::string toXml(const T& value) {
+    return writeXml(&value, typeOf<T>());
+}
+
+template <class T>
+T fromXml(std::string_view text) {
+    T value{};
+    readXml(text, &value, typeOf<T>());
+    return value;
+}
+
+}  // namespace formats
