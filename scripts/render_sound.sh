@@ -8,8 +8,8 @@ set -euo pipefail
 export LC_ALL=C
 
 readonly rate=44100
-readonly music_loudness=-17  # dB RMS over the whole track
-readonly effect_loudness=-14 # dB RMS over the loudest 50 ms
+readonly music_loudness=-19  # dB RMS over the whole track
+readonly effect_loudness=-15 # dB RMS over the loudest 50 ms
 readonly peak_ceiling=-1.5   # dB; leaves room for the encoder's overshoot
 readonly silence_floor=-60   # dB; a raw render that peaks lower is a mistake in its source
 
@@ -26,9 +26,9 @@ calculate() { awk "BEGIN { print $1 }"; }
 # The number in a comment such as "% level: -6" or "# level: -6"; nothing if there is none.
 option() { sed -n "s/^[%#] $1: *\([-+0-9.]*\).*/\1/p" "$source_file"; }
 
-# One figure of sox's statistics, taken over all channels.
+# One figure of sox's statistics, over all channels. Its meter ignores the first 0.25 s, hence the padding.
 measure() {
-    command sox "$1" -n stats 2>&1 | awk -v label="$2" 'index($0, label) == 1 { print $4 }'
+    command sox "$1" -n pad 0.3 stats 2>&1 | awk -v label="$2" 'index($0, label) == 1 { print $4 }'
 }
 
 # The gain in dB that brings the figure $2 of the file $1 to $3, or as near as the peak ceiling allows.
