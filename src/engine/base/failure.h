@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,9 @@ void reportFailure(std::string_view place, std::string_view reason);
 
 /// The failures of this world so far, a line each.
 std::vector<std::string>& failures();
+
+/// A class's name as it is written in code, for messages.
+std::string typeName(const std::type_info& type);
 
 /// The player's safety net: whatever `work` throws becomes a failure, and the frame goes on.
 template <class Work>

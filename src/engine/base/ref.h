@@ -19,10 +19,11 @@ public:
 
 protected:
     Entity() : anchor(std::make_shared<Entity*>(this)) {}
-    void expire() { *anchor = nullptr; }
 
 private:
     friend class RefBase;
+    friend class Lifecycle;
+    void expire() { *anchor = nullptr; }
     std::shared_ptr<Entity*> anchor;
 };
 

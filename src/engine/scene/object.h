@@ -61,6 +61,8 @@ public:
 
     /// Empty at the top of the scene.
     Ref<Object> parent() const;
+    /// As `parent`, but at the top of the scene it is the scene's root.
+    Object* container() const { return parentObject; }
     /// Appends to the new parent's children; an empty `newParent` is the top of the scene.
     void setParent(Ref<Object> newParent, Keep keep = Keep::World);
     bool isWithin(const Object& ancestor) const;  ///< it is that object, or lies under it

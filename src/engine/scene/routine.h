@@ -75,6 +75,7 @@ struct Routine::promise_type {
 class RoutineHandle {
 public:
     void stop();
+    /// A routine ended by hiding its object reads as running until the end of that frame.
     bool isRunning() const;
 
 private:

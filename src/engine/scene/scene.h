@@ -43,6 +43,9 @@ private:
     std::string path;
 };
 
+/// Loads a scene beside the running one without activating it, and throws if its data is broken.
+void validateScene(std::string_view name);
+
 /// Builds one object from JSON text, as if it stood in a scene file.
 Object& buildObject(std::string_view json, Ref<Object> parent = {});
 

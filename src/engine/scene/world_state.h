@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/system.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+#include <random>
+
+namespace engine {
+
+/// The inside of the world, for the engine's scene layer only.
+struct World::State {
+    WorldOptions options;
+    std::mt19937_64 random;
+
+    std::int64_t frame = 0;
+    double gameTime = 0;
+    double realTime = 0;
+    float deltaTime = stepSeconds;
+    float timeScale = 1;
+    double clockShift = 0;
+
+    bool isLogging = true;
+    bool isQuitRequested = false;
+    std::vector<std::string> failures;
+    Event<LogLevel, std::string_view> logged;
+    Event<> resized;
+    Event<> sceneLoaded;
+
+    std::vector<void*> sharedBySlot;
+    std::vector<std::shared_ptr<void>> sharedInOrder;
+    std::vector<System*> systems;
+    std::vector<std::function<void()>> posted;
+
+    std::string sceneName;
+    std::string nextScene;
+    std::unique_ptr<Object> root;
+    Lifecycle lifecycle;
+    Scheduler scheduler;
+};
+
+/// Throws when no world exists.
+World::State& currentWorld();
+bool worldExists();
+
+}  // namespace engine
