@@ -240,8 +240,10 @@ Json parseJson(std::string_view text) {
     try {
         return Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw Error(std::string(message.substr(message.find(' ') + 1)));  // without the library's error code
+        // Without the library's error code, and without its quotation of the text, which may hold a secret.
+        std::string_view message = error.what();
+        message = message.substr(0, message.find("; last read"));
+        throw Error(std::string(message.substr(message.find(' ') + 1)));
     }
 }
 

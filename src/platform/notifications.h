@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "formats/date_time.h"
+#include "formats/fields.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +25,8 @@ struct Notification {
     std::string largeIcon;
     std::optional<int> badgeNumber;
     bool reschedule = false;
+
+    static void describe(formats::Fields<Notification>& field);
 };
 
 /// Local notifications. Calls before `init` do nothing.

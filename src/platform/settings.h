@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+namespace formats {
+template <class T>
+class Fields;
+}
+
 namespace platform {
 
 /// How a service answers. All but `Normal` are for trying the game against a service in trouble.
@@ -16,6 +21,8 @@ struct Settings {
     struct Secrets {
         std::string levelKey;  ///< 32 bytes
         std::string exportPassPhrase;
+
+        static void describe(formats::Fields<Secrets>& field);
     };
 
     struct Network {
@@ -24,18 +31,24 @@ struct Settings {
         std::string monitorPage;
         float timeoutSeconds = 0;
         int maxDownloadBytes = 0;
+
+        static void describe(formats::Fields<Network>& field);
     };
 
     /// Something served from a `file:` or `http(s):` address.
     struct Source {
         std::string address;
         Behaviour behaviour = Behaviour::Normal;
+
+        static void describe(formats::Fields<Source>& field);
     };
 
     struct Cloud {
         std::string account;
         std::string folder;
         Behaviour behaviour = Behaviour::Normal;
+
+        static void describe(formats::Fields<Cloud>& field);
     };
 
     struct Placements {
@@ -43,6 +56,8 @@ struct Settings {
         std::string androidTest;
         std::string otherLive;
         std::string otherTest;
+
+        static void describe(formats::Fields<Placements>& field);
     };
 
     struct Ads {
@@ -52,17 +67,23 @@ struct Settings {
         bool interstitials = false;
         float seconds = 0;
         Behaviour behaviour = Behaviour::Normal;
+
+        static void describe(formats::Fields<Ads>& field);
     };
 
     struct Analytics {
         bool enabled = false;
         int maxFileBytes = 0;
         Behaviour behaviour = Behaviour::Normal;  ///< of the dependency check
+
+        static void describe(formats::Fields<Analytics>& field);
     };
 
     struct Login {
         std::string address;
         std::string token;  ///< never logged
+
+        static void describe(formats::Fields<Login>& field);
     };
 
     /// A button whose address is empty is hidden.
@@ -74,10 +95,14 @@ struct Settings {
         std::string makerStorePage;
         std::string makerGamesPage;
         std::string supportMail;  ///< without "mailto:"
+
+        static void describe(formats::Fields<Links>& field);
     };
 
     struct Festival {
         formats::DateTime endDate;  ///< local midnight at which the event closes
+
+        static void describe(formats::Fields<Festival>& field);
     };
 
     Secrets secrets;
@@ -90,6 +115,8 @@ struct Settings {
     Login login;
     Links links;
     Festival festival;
+
+    static void describe(formats::Fields<Settings>& field);
 
     /// The defaults from the game's content folder. This and the overrides throw `formats::Error` for a missing file,
     /// an unknown key or a wrong type, naming the file and the key.
