@@ -28,7 +28,6 @@ private:
     void lateUpdate() override { arrange(); }
     int cellCount() const;
     int columnCount(int cells) const;
-    Vec2 extent(int columnsUsed, int rowsUsed) const;
 };
 
 }  // namespace engine

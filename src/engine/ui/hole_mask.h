@@ -36,6 +36,7 @@ private:
     std::vector<Hole> activeHoles() const;
 
     std::vector<Hole> drawnHoles;
+    Vec2 drawnSize{0};
     Texture drawnShade;
 };
 

@@ -59,6 +59,9 @@ public:
 /// The topmost object that takes a press at a screen point; empty when the press would reach the bare world.
 Ref<Object> objectAt(Vec2 pixel);
 
+/// The object itself if it has running pointer handlers, else the nearest one above it that does.
+Ref<Object> nearestHandler(Ref<Object> object);
+
 /// The object whose handlers would hear of a press at a screen point.
 Ref<Object> handlerAt(Vec2 pixel);
 

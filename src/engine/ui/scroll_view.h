@@ -57,6 +57,7 @@ private:
     int pageAxis() const { return horizontal ? 0 : 1; }
     float pageLength() const;
     Vec2 pageOffset(int index) const;
+    int nearestPage() const;
     void setPage(int index);
     Box boxOf(const Object& inner) const;
     Vec2 limited(Vec2 wanted) const;
