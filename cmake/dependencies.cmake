@@ -6,10 +6,6 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui stb)
-
-add_library(zestora_imgui INTERFACE)
-target_link_libraries(zestora_imgui INTERFACE PkgConfig::IMGUI)
-
-add_library(zestora_imgui_sdl INTERFACE)

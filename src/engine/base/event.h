@@ -53,8 +53,15 @@ public:
     }
 
     void raise(Arguments... arguments) {
+        raiseAfter([] {}, arguments...);
+    }
+
+    /// Runs `first` as if it were the first listener: those whom it unsubscribes still hear this raise.
+    template <class Work>
+    void raiseAfter(Work first, Arguments... arguments) {
         prune();
         const auto snapshot = listeners;
+        first();
         for (const auto& listener : snapshot) {
             if (!listener->ownerIsGone()) {
                 guarded("an event handler", [&] { listener->handler(arguments...); });

@@ -31,8 +31,7 @@ void Button::click() {
     }
     lastPressedButton = this;
     onClicked();
-    runActions(onClick);
-    clicked.raise();
+    clicked.raiseAfter([this] { runActions(onClick); });
 }
 
 void Button::onPointerDown(const Pointer&) {

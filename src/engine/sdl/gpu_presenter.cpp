@@ -1,0 +1,142 @@
+#include "engine/draw/stage.h"
+#include "engine/draw/texture_cache.h"
+#include "engine/sdl/owned.h"
+#include "engine/sdl/presenter.h"
+
+#include <SDL.h>
+
+#include <span>
+
+namespace engine {
+namespace {
+
+using GpuRenderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using GpuTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect toRect(const Box& box) {
+    const glm::ivec2 corner(box.min);
+    const glm::ivec2 size(box.size());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+class GpuPresenter final : public Presenter {
+public:
+    explicit GpuPresenter(GpuRenderer created) : renderer(std::move(created)) {}
+
+    Vec2 outputSize() const override {
+        glm::ivec2 size{0};
+        SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+        return size;
+    }
+
+    void present(const DrawList& list, Vec2 corner) override {
+        const std::span batches(list.batches);
+        if (list.blurredBatches > 0) {
+            drawBlurred(list, batches.first(list.blurredBatches));
+        } else {
+            blurChain.clear();
+        }
+        const SDL_Rect viewport = toRect({corner, corner + list.size});
+        clear(corner == Vec2(0) ? DrawList::background : Pixel{0, 0, 0, 255});
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        if (!blurChain.empty()) {
+            SDL_RenderCopy(renderer.get(), blurChain.front().get(), nullptr, nullptr);
+        }
+        draw(list, batches.subspan(list.blurredBatches));
+        SDL_RenderPresent(renderer.get());
+        textures.endFrame();
+    }
+
+    void forgetTextures() override {
+        textures.clear();
+        blurChain.clear();
+    }
+
+private:
+    GpuTexture create(int access, int width, int height) {
+        GpuTexture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    GpuTexture upload(const Bitmap& bitmap) {
+        GpuTexture texture = create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * int{sizeof(Pixel)});
+        SDL_SetTextureBlendMode(texture.get(), premultipliedBlending());
+        return texture;
+    }
+
+    void clear(Pixel color) {
+        SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer.get());
+    }
+
+    void draw(const DrawList& list, std::span<const Batch> batches) {
+        for (const Batch& batch : batches) {
+            SDL_Texture* texture = batch.texture ? textures.get(batch).get() : nullptr;
+            if (batch.count == 0 || !hasArea(batch.clip) || (batch.texture && texture == nullptr)) {
+                continue;
+            }
+            const SDL_Rect clip = toRect(batch.clip);
+            SDL_RenderSetClipRect(renderer.get(), batch.clip.size() == list.size ? nullptr : &clip);
+            const Vertex& first = list.vertices[batch.first];
+            SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                                  sizeof(Vertex), static_cast<int>(batch.count), nullptr, 0, 0);
+        }
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+    }
+
+    /// Leaves the result, at half size, in the first texture of the chain.
+    void drawBlurred(const DrawList& list, std::span<const Batch> batches) {
+        if (blurChain.empty() || list.size != blurredSize) {
+            blurChain.clear();
+            blurredSize = list.size;
+            glm::ivec2 size(list.size);
+            for (int step = 0; step < DrawList::blurSteps; ++step) {
+                size = (size + 1) / 2;
+                blurChain.push_back(create(SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            }
+        }
+        SDL_SetRenderTarget(renderer.get(), blurChain.front().get());
+        clear(DrawList::background);
+        SDL_RenderSetScale(renderer.get(), 0.5f, 0.5f);
+        draw(list, batches);
+        for (std::size_t i = 1; i < blurChain.size(); ++i) {
+            copy(blurChain[i - 1], blurChain[i]);
+        }
+        for (std::size_t i = blurChain.size() - 1; i > 0; --i) {
+            copy(blurChain[i], blurChain[i - 1]);
+        }
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    }
+
+    void copy(const GpuTexture& from, const GpuTexture& to) {
+        SDL_SetRenderTarget(renderer.get(), to.get());
+        SDL_RenderCopy(renderer.get(), from.get(), nullptr, nullptr);
+    }
+
+    GpuRenderer renderer;
+    TextureCache<GpuTexture> textures{[this](const Bitmap& bitmap) { return upload(bitmap); }};
+    std::vector<GpuTexture> blurChain;
+    Vec2 blurredSize{0};
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> makeGpuPresenter(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    GpuRenderer renderer(SDL_CreateRenderer(
+        &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlending()) != 0) {
+        return nullptr;
+    }
+    return std::make_unique<GpuPresenter>(std::move(renderer));
+}
+
+}  // namespace engine
