@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+namespace zestora {
+
+/// A customer's timings, in seconds.
+struct CustomerVariables {
+    float customerEatingTime = 0;  ///< from the last bite to walking off
+    float customerWaitTime = 0;    ///< patience; counts down
+    float customerOrderTime = 0;   ///< from sitting down to showing the order
+
+    static void describe(formats::Fields<CustomerVariables>& field);
+};
+
+struct CustomerAudioClips {
+    engine::AudioClip orderClip;
+    engine::AudioClip exitClip;
+    engine::AudioClip eatingClip;
+    engine::AudioClip angryClip;
+    engine::AudioClip sadClip;
+    engine::AudioClip drinkClip;
+    engine::AudioClip payClip;
+
+    static void describe(formats::Fields<CustomerAudioClips>& field);
+};
+
+/// The effects around a customer. Each plays when its object is shown.
+struct Effects {
+    engine::Ref<engine::Object> angryEffect;
+    engine::Ref<engine::Object> happyEff;
+    engine::Ref<engine::Object> inEffect;
+    engine::Ref<engine::Object> outEffect;
+
+    void PlayHappyEffect() const;
+
+    static void describe(formats::Fields<Effects>& field);
+};
+
+/// The names of a customer's animations, and how many variations to pick among.
+struct CustomerAnimations {
+    std::string idleAnimation;
+    std::string idleAnimationAlt;
+    std::string idleAnimationAlt1;
+    std::string eatAnimation;
+    std::string eatAnimationAlt;
+    std::string drinkAnimation;
+    std::string happyAnimation;
+    std::string sadAnimation;
+    std::string sadAnimationAlt;
+    std::string angryAnimation;
+    std::string angryAnimationAlt;
+    std::string angryAnimationAlt1;
+    std::string angryAnimationAlt2;
+    std::string angryAnimationAlt3;
+    std::string angryLeaveAnimation;
+    std::string orderAnimation;
+    int idleAltCount = 1;
+    int eatAltCount = 1;
+    int angryAltCount = 1;
+
+    static void describe(formats::Fields<CustomerAnimations>& field);
+};
+
+/// A customer is happy with more than the first share of patience left, and sad with more than the second.
+inline constexpr float happyShare = 0.66f;
+inline constexpr float sadShare = 0.33f;
+
+/// In the IndoChinese kitchen the "drinks" 0 to 3 are momos, which are the dishes from this id on.
+inline constexpr int firstMomoId = 19;
+inline constexpr int momoKinds = 4;
+
+constexpr bool isMomo(int itemId) {
+    return itemId >= firstMomoId && itemId < firstMomoId + momoKinds;
+}
+
+/// The Coastal kitchen's "drinks".
+struct SoupDrink {
+    enum : int { Prawn, Crab };
+};
+
+}  // namespace zestora
