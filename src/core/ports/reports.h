@@ -2,6 +2,7 @@
 
 #include "core/game/cuisine.h"
 #include "core/ports/plug.h"
+#include "core/ports/screen_events.h"
 
 namespace zestora::ports {
 
@@ -34,7 +35,7 @@ public:
     /// The service's dependency check succeeded. Remote values are not applied without it.
     virtual bool isReady() const { return true; }
 
-    /// Sends the screen event of that name, such as "Level1_Tutorial_Served".
+    /// Sends one of the `Screens`.
     virtual void reportScreen(std::string_view /*name*/) {}
     virtual void reportLoadingTime(int /*seconds*/) {}
     virtual void reportLaunch(const Launch& /*launch*/) {}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/records/ads_rules.h"
+#include "engine/scene/component.h"
+
+#include <map>
+
+namespace zestora {
+
+/// Decides, from the remote rules and this scene's visits, whether a point of the game shows a forced ad.
+class AdsDataValidator final : public engine::Component {
+public:
+    static void describe(formats::Fields<AdsDataValidator>& field);
+
+    static inline engine::Ref<AdsDataValidator> instance;
+
+    RemoteAdsData remoteAdsData;
+
+    /// Counts the visit if it passes the gates, and shows an ad at every `frequency`-th.
+    void ShowForcedAds(InterstitialPointName point);
+    /// Writes each entry's `pointName`.
+    void PrintObject();
+
+    /// The last cuisine with a completed level, counted from 1.
+    static int GetMaxedCuisinePlayed();
+    /// The highest completed level within the latest cuisine that has one.
+    static int GetMaxLevelPlayed();
+
+private:
+    void onCreate() override { instance = this; }
+
+    std::map<InterstitialPointName, int> visitCount;
+};
+
+}  // namespace zestora
