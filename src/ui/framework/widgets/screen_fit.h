@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/draw/sprite.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace zestora {
+
+/// The width that the kitchens are laid out for, in world units.
+inline constexpr float kitchenWidth = 18.25f;
+
+/// How many world units the main camera sees across.
+float visibleWorldWidth();
+
+/// The menus' backdrop, scaled to fill the screen.
+class UIBGScale final : public engine::Component {
+public:
+    static void describe(formats::Fields<UIBGScale>& field);
+
+    static inline engine::Ref<UIBGScale> instance;
+
+    void SetMainBG();
+    void SetLoadingBG();
+    void Resize();
+
+private:
+    void onCreate() override { instance = this; }
+    void onEnable() override;
+    void start() override { Resize(); }
+
+    engine::Ref<engine::Object> rootObject;
+    engine::Ref<engine::SpriteRenderer> spriteImage;
+    engine::Sprite MainBG;
+    engine::Sprite LoadingBG;
+    engine::Ref<engine::Object> splashScreenNativeAd;
+    engine::Ref<engine::Object> bgImageNativeAd;
+};
+
+/// Scales a kitchen to the screen's width. Its two offset objects shrink with it, and never grow.
+class AutoStretch final : public engine::Component {
+public:
+    static void describe(formats::Fields<AutoStretch>& field);
+
+    void Resize();
+
+private:
+    void start() override { Resize(); }
+
+    engine::Ref<engine::Object> kitchenOffset;
+    engine::Ref<engine::Object> CustomerOffset;
+    float width = kitchenWidth;
+};
+
+/// Gives its canvas a lower reference resolution on a very wide screen.
+class canvasScale final : public engine::Component {
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void chooseResolution();
+};
+
+}  // namespace zestora

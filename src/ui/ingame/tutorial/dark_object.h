@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+
+namespace zestora {
+
+/// On the overlay's masks: notes that the pointer is on the dark, where the chef must not take it for a tap.
+class TutorialDarkObject final : public engine::Component, public engine::PointerHandler {
+public:
+    static inline bool isClickedOnObject = false;
+
+    static void MakeitFalse() { isClickedOnObject = false; }
+
+private:
+    void onEnable() override { MakeitFalse(); }
+    void onDisable() override { MakeitFalse(); }
+    void onPointerEnter(const engine::Pointer&) override { isClickedOnObject = true; }
+    void onPointerDown(const engine::Pointer&) override { isClickedOnObject = true; }
+    void onPointerExit(const engine::Pointer&) override { MakeitFalse(); }
+};
+
+}  // namespace zestora
