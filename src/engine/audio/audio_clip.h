@@ -20,6 +20,9 @@ public:
     float length() const { return duration; }  ///< seconds
     std::string filePath() const;
 
+    /// The `realTime` at which it ends if it starts now.
+    double endTime(bool loop) const;
+
 private:
     std::string clipName;
     float duration = 0;

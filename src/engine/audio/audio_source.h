@@ -37,11 +37,14 @@ private:
         Voice voice = 0;
         double endTime = 0;
         float volumeScale = 1;
+
+        bool isPlaying() const { return realTime() < endTime; }
     };
 
     void onEnable() override;
     void onDisable() override { stopOwnClip(); }
     Sound begin(const AudioClip& played, float volumeScale, bool looped) const;
+    bool canSound() const;
     void stopOwnClip();
     void applyVolume() const;
     float heardVolume() const { return muted ? 0 : loudness; }

@@ -28,6 +28,8 @@ private:
 
     void addEdges(const Polygon& polygon);
     void findCorners();
+    void linkCorners();
+    bool isInterior(Vec2 point) const;
     bool isClear(Vec2 from, Vec2 to) const;
     Vec2 nearestWalkable(Vec2 point) const;
     std::vector<Vec2> roundCorners(Vec2 from, Vec2 to) const;
