@@ -5,7 +5,7 @@
 namespace engine {
 
 struct AnimatorClip;
-class AnimatorRig;
+struct AnimatorRig;
 
 /// Plays the keyframed clips of a file in data/animators/ on its object and that object's descendants, one clip at a
 /// time. Whenever it is enabled it starts afresh, with the file's default clip if there is one.
@@ -45,9 +45,14 @@ private:
 
     void onEnable() override;
     void onDisable() override;
+    const AnimatorClip* findClip(std::string_view name) const;
     void request(const AnimatorClip* clip);
     void enter(const AnimatorClip* clip);
     void advance();
+    void finish();
+
+    /// Both run the game's code, and return false when that stopped the clip or started one.
+    bool pose();
     bool raiseEvents();
 
     Clips clips;
@@ -55,7 +60,7 @@ private:
     const AnimatorClip* latched = nullptr;
     float playhead = 0;
     std::size_t nextEvent = 0;
-    unsigned take = 0;  ///< changes with every start and stop, by which callbacks are seen to have interfered
+    unsigned take = 0;  ///< counts the starts and stops
     bool playing = false;
     bool onClock = false;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/base/color.h"
 #include "engine/draw/drawable.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/painter.h"
 
 #include <optional>
 
@@ -27,12 +26,14 @@ public:
     /// Seconds from `play` until the last particle is gone, when it does not loop.
     float duration() const;
 
-    void draw(Painter& painter) const override;
+    void draw(Painter& painter) override;
+    Box bounds() const override;
 
 private:
     void onEnable() override;
     void onDisable() override { startTime.reset(); }
     double clock() const;
+    float longestLife() const { return life.x > life.y ? life.x : life.y; }
     void drawBursts(Painter& painter, double elapsed) const;
     void drawStream(Painter& painter, double elapsed) const;
     void drawParticle(Painter& painter, std::uint32_t number, float age) const;
@@ -54,6 +55,7 @@ private:
     Vec2 spin{0};
     std::vector<Color> colors;
     Vec2 fade{0, 0.4f};
+    Blend blend = Blend::Normal;
     bool playOnEnable = true;
     bool unscaled = false;
 

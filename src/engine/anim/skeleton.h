@@ -41,13 +41,22 @@ public:
     /// In world space. Throws for a bone that the skeleton lacks.
     Vec2 bonePosition(std::string_view name) const;
 
-    void draw(Painter& painter) const override;
+    void draw(Painter& painter) override;
+    Box bounds() const override;
 
 private:
     struct Source {
         const SkeletonFile* file = nullptr;
-        void readName(std::string_view name, formats::Resolver*);
+        void readName(std::string_view name, formats::Resolver* resolver);
     };
+
+    struct FirstAnimation {
+        std::string name;
+        void readName(std::string_view text, formats::Resolver* resolver);
+    };
+
+    /// A picture as it is posed, in the object's space.
+    struct Part;
 
     struct Playback {
         const SkeletonAnimation* animation = nullptr;
@@ -64,17 +73,22 @@ private:
         float delay = 0;
     };
 
+    /// Whichever of the two fields is read second finds an animation that the file lacks.
+    static void checkFirstAnimation(formats::Resolver* resolver);
+
     void onEnable() override;
     void update() override;
     void playOnce(const std::string& name) { setAnimation(name, false); }
     void playLooped(const std::string& name) { setAnimation(name, true); }
+    bool hasCurrent() const { return current.animation != nullptr && !cleared; }
     void begin(Playback next);
     const SkeletonFile& file() const;
     Affine boneToParent(std::size_t bone) const;
     Affine pixelsToLocal() const;
+    std::vector<Part> pose() const;
 
     Source source;
-    std::string firstAnimation;
+    FirstAnimation first;
     bool firstLoops = true;
 
     Playback current;

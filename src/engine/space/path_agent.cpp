@@ -1,6 +1,6 @@
 #include "engine/space/path_agent.h"
 
-#include "engine/scene/object.h"
+#include "engine/space/plane.h"
 #include "engine/space/walk_area.h"
 
 namespace engine {
@@ -59,7 +59,7 @@ void PathAgent::lateUpdate() {
         const Vec3 here = object().position();
         const Vec3 waypoint(path.front(), here.z);
         const float gap = distance(here, waypoint);
-        moveTo(moveTowards(here, waypoint, stride));
+        moveInPlane(object(), moveTowards(here, waypoint, stride));
         if (gap > stride) {
             return;
         }
@@ -67,12 +67,6 @@ void PathAgent::lateUpdate() {
         stride = path.size() > 1 ? stride - gap : 0;
         reachWaypoint();
     }
-}
-
-void PathAgent::moveTo(Vec2 worldPoint) {
-    const float depth = object().localPosition().z;
-    object().setPosition({worldPoint, 0});
-    object().setLocalPosition({Vec2(object().localPosition()), depth});
 }
 
 void PathAgent::reachWaypoint() {

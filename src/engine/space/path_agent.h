@@ -33,7 +33,6 @@ public:
 
 private:
     void lateUpdate() override;
-    void moveTo(Vec2 worldPoint);
     void reachWaypoint();
 
     std::optional<Vec2> goal;
