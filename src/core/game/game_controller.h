@@ -236,5 +236,6 @@ private:
 };
 
 using GameState = ckGameController::GameState;
+FORMATS_ENUM(ckGameController::GameState, Menu, InGame, Pause, TutorialIngame, End);
 
 }  // namespace zestora

@@ -14,14 +14,6 @@ namespace {
 
 World::State* current = nullptr;
 
-std::string findContentFolder() {
-    std::error_code ignored;
-    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    const std::filesystem::path installed = programFolder.parent_path() / "share" / "zestora";
-    const bool isInstalled = !formats::folderExists(programFolder / "data") && formats::folderExists(installed);
-    return isInstalled ? installed : programFolder;
-}
-
 void runSystems(World::State& world, void (System::*step)()) {
     // By index: a system's step may bring another system to life.
     for (std::size_t index = 0; index < world.systems.size(); ++index) {
@@ -30,6 +22,14 @@ void runSystems(World::State& world, void (System::*step)()) {
 }
 
 }  // namespace
+
+std::string findContentFolder() {
+    std::error_code ignored;
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    const std::filesystem::path installed = programFolder.parent_path() / "share" / "zestora";
+    const bool isInstalled = !formats::folderExists(programFolder / "data") && formats::folderExists(installed);
+    return isInstalled ? installed : programFolder;
+}
 
 World::State& currentWorld() {
     if (current == nullptr) {

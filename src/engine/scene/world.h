@@ -10,7 +10,7 @@
 namespace engine {
 
 struct WorldOptions {
-    /// Holds data/ and assets/. When empty, they are looked for beside the program, then in its install prefix.
+    /// Holds data/ and assets/. When empty, it is `findContentFolder()`.
     std::string contentFolder;
     std::uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
@@ -56,6 +56,9 @@ public:
 private:
     std::unique_ptr<State> state;
 };
+
+/// Where data/ and assets/ are: beside the program, or else in its install prefix.
+std::string findContentFolder();
 
 /// The drawing area in pixels.
 Vec2 screenSize();

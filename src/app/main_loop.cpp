@@ -1,0 +1,51 @@
+#include "app/main_loop.h"
+
+#include "engine/base/time.h"
+#include "engine/sdl/mixer.h"
+
+#include <chrono>
+
+namespace zestora {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Time that a stall costs beyond this is dropped, so the game never races to catch up.
+constexpr double longestCatchUp = 0.25;
+
+/// A display that is a hair faster than 60 Hz should still get one step for each picture.
+constexpr double stepSlack = 0.002;
+
+/// Minimised, the game wakes only this often.
+constexpr double minimisedNap = 0.2;
+
+}  // namespace
+
+void runMainLoop(Application& application, engine::Window& window) {
+    engine::Mixer mixer;
+    Clock::time_point last = Clock::now();
+    double owed = engine::stepSeconds;
+    const auto settle = [&] {
+        const Clock::time_point now = Clock::now();
+        owed = std::min(owed + std::chrono::duration<double>(now - std::exchange(last, now)).count(), longestCatchUp);
+    };
+
+    while (!application.world.isQuitRequested()) {
+        settle();
+        window.pollEvents(application.world,
+                          window.isMinimised() ? minimisedNap : std::max(0.0, engine::stepSeconds - stepSlack - owed));
+        mixer.setBackground(window.isInBackground());
+        settle();
+        if (owed + stepSlack < engine::stepSeconds) {
+            continue;
+        }
+        for (; owed + stepSlack >= engine::stepSeconds; owed -= engine::stepSeconds) {
+            application.step();
+        }
+        engine::guarded("drawing", [&window] { window.present(); });
+    }
+    application.world.quit();
+}
+
+}  // namespace zestora

@@ -1,0 +1,99 @@
+#include "drive/check.h"
+#include "drive/gallery.h"
+#include "drive/script.h"
+#include "formats/files.h"
+#include "formats/json.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// What the command line asks for, and the figures that the run ends with.
+class Driver {
+public:
+    int run(int argc, char** argv);
+
+private:
+    void addOptions();
+    void addCommands();
+    CLI::App& command(const std::string& name, const std::string& purpose, std::function<void()> work);
+    drive::Playthrough& playthrough();
+
+    CLI::App parser{"Plays Zestora without a window, through its real input."};
+    drive::LaunchOptions options;
+    std::string path;
+    std::optional<drive::Playthrough> game;
+    std::function<void()> chosenWork;
+    formats::Json figures{{"failures", 0}};
+    int mistakes = 0;
+};
+
+void Driver::addOptions() {
+    parser.add_option("--data-dir", options.dataFolder, "The player's folder; a fresh one by default");
+    parser.add_option("--settings", options.settingsFile, "A JSON file that overrides single settings");
+    parser.add_option("--seed", options.seed)->capture_default_str();
+    parser.add_option("--now", options.now, "The local time at launch")->capture_default_str();
+    parser.add_option("--size", options.size)->capture_default_str();
+    parser.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
+    parser.add_flag("--verbose", options.verbose, "Print the game's log");
+    parser
+        .add_option_function<std::string>(
+            "--record", [this](const std::string& file) { options.records.push_back(formats::readFile(file).value()); },
+            "A JSON file merged into the player record before launch")
+        ->check(CLI::ExistingFile);
+}
+
+void Driver::addCommands() {
+    command("script", "Play the commands of a file, or of - for the standard input",
+            [this] { drive::Script(playthrough()).runFile(path); })
+        .add_option("file", path)
+        ->required();
+
+    command("check", "Load and cross-check everything in data/", [this] {
+        for (const std::string& mistake : drive::checkData(playthrough())) {
+            fmt::print(stderr, "{}\n", mistake);
+            ++mistakes;
+        }
+    });
+
+    command("gallery", "Save a picture of every screen, popup and kitchen",
+            [this] { drive::takeGallery(options, path); })
+        .add_option("folder", path)
+        ->required();
+}
+
+CLI::App& Driver::command(const std::string& name, const std::string& purpose, std::function<void()> work) {
+    return *parser.add_subcommand(name, purpose)->fallthrough()->callback([this, work] { chosenWork = work; });
+}
+
+drive::Playthrough& Driver::playthrough() {
+    return game ? *game : game.emplace(options);
+}
+
+int Driver::run(int argc, char** argv) {
+    addOptions();
+    addCommands();
+    parser.require_subcommand(1);
+    CLI11_PARSE(parser, argc, argv);
+
+    try {
+        chosenWork();
+        if (game) {
+            game->quit();
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zestora-drive: {}\n", error.what());
+        ++mistakes;
+    }
+    const int failures = std::max(mistakes, game ? game->failureCount() : 0);
+    figures["failures"] = failures;
+    fmt::print("{}\n", figures.dump());
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return Driver().run(argc, argv);
+}
