@@ -25,10 +25,6 @@ std::string gameFolderIn(const char* variable, const char* belowHome) {
 
 }  // namespace
 
-std::string programFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 std::string defaultDataFolder() {
     return gameFolderIn("XDG_DATA_HOME", ".local/share");
 }

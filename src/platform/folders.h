@@ -5,9 +5,6 @@
 
 namespace platform {
 
-/// The folder of the running program; its content lies in "data" beside it.
-std::string programFolder();
-
 /// $XDG_DATA_HOME/zestora and $XDG_CONFIG_HOME/zestora/settings.json. Neither need exist.
 std::string defaultDataFolder();
 std::string userSettingsFile();

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "engine/base/resources.h"
 #include "formats/files.h"
 #include "formats/json.h"
 
@@ -85,9 +86,9 @@ void Settings::describe(formats::Fields<Settings>& field) {
     field("festival", &Settings::festival);
 }
 
-Settings Settings::defaults(const std::string& contentFolder) {
+Settings Settings::defaults() {
     Settings settings;
-    settings.overrideFromFile(contentFolder + "/settings.json");
+    settings.overrideFromFile(engine::dataPath("settings.json"));
     return settings;
 }
 

@@ -118,9 +118,9 @@ struct Settings {
 
     static void describe(formats::Fields<Settings>& field);
 
-    /// The defaults from the game's content folder. This and the overrides throw `formats::Error` for a missing file,
+    /// Needs the `engine::World`, which finds data/. This and the overrides throw `formats::Error` for a missing file,
     /// an unknown key or a wrong type, naming the file and the key.
-    static Settings defaults(const std::string& contentFolder);
+    static Settings defaults();
 
     /// Replaces the keys that the JSON names, and no others.
     void overrideFromFile(const std::string& path);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/folders.h"
 #include "platform/settings.h"
 
 namespace support {
 
-/// The shipped settings, with the keys of `overrides` (JSON) replaced.
+/// The shipped settings, with the keys of `overrides` (JSON) replaced. Needs a world.
 inline platform::Settings defaultSettings(std::string_view overrides = "{}") {
-    auto settings = platform::Settings::defaults(platform::programFolder() + "/data");
+    auto settings = platform::Settings::defaults();
     settings.overrideWith(overrides);
     return settings;
 }
