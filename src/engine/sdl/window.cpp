@@ -28,23 +28,17 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Left to itself SDL would fall back to a driver that shows nothing, after Wayland had printed a complaint.
+        const bool mayHaveWayland =
+            SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw Error(noDisplay);
-        }
-        // Without a display SDL falls back to a driver that shows nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw Error(noDisplay);
+            throw Error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
         }
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
-
-private:
-    static constexpr const char* noDisplay =
-        "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace {
 constexpr Box wholeTexture{Vec2(0), Vec2(1)};
 
 /// Draws what lies within `shown` of a patch.
-void drawCropped(Painter& painter, const Sprite& sprite, const Box& area, const Box& uv, const Box& shown, float scale) {
+void drawCropped(Painter& painter, const Sprite& sprite, const Box& area, const Box& uv, const Box& shown,
+                 float scale) {
     const Box part = intersection(area, shown);
     if (hasArea(part)) {
         const auto uvAt = [&](Vec2 point) { return uv.min + (point - area.min) / area.size() * uv.size(); };
@@ -163,9 +164,7 @@ Color Image::tint() const {
 }
 
 std::optional<Box> Image::pressArea() const {
-    const auto isHandler = [](const auto& component) { return dynamic_cast<PointerHandler*>(component.get()); };
-    const bool takes = takesPresses || std::ranges::any_of(object().components(), isHandler);
-    return takes ? std::optional(frame()) : std::nullopt;
+    return takesPresses || hasPointerHandler(object()) ? std::optional(frame()) : std::nullopt;
 }
 
 }  // namespace engine

@@ -87,7 +87,9 @@ public:
             moveTo(pointerAt(input().pointer()));
         }
         if (input().scrolled() != 0) {
-            const auto scrolls = [](const DragHandler& view) { return view.wantsDrag({1, 0}) || view.wantsDrag({0, 1}); };
+            const auto scrolls = [](const DragHandler& view) {
+                return view.wantsDrag({1, 0}) || view.wantsDrag({0, 1});
+            };
             tell(nearestDragger(objectAt(input().pointer()), scrolls), &DragHandler::onWheel, input().scrolled());
         }
     }
@@ -137,7 +139,8 @@ private:
             return;
         }
         const Vec2 travel = pointer.pixel - press->start;
-        press->dragger = nearestDragger(press->taker, [travel](const DragHandler& one) { return one.wantsDrag(travel); });
+        press->dragger =
+            nearestDragger(press->taker, [travel](const DragHandler& one) { return one.wantsDrag(travel); });
         if (press->dragger) {
             press->isDrag = true;
             tellAll(std::exchange(press->handler, {}), &PointerHandler::onPointerUp,
@@ -180,8 +183,14 @@ Ref<Object> objectAt(Vec2 pixel) {
     return topmost != targets.rend() ? Ref<Object>(topmost->component->object()) : nullptr;
 }
 
+bool hasPointerHandler(const Object& object) {
+    return std::ranges::any_of(runningOn<PointerHandler>(object), [](const Ref<Component>& handler) {
+        return dynamic_cast<PointerHandler&>(*handler).wantsPointer();
+    });
+}
+
 Ref<Object> nearestHandler(Ref<Object> object) {
-    while (object && runningOn<PointerHandler>(*object).empty()) {
+    while (object && !hasPointerHandler(*object)) {
         object = object->parent();
     }
     return object;

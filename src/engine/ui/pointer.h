@@ -17,6 +17,9 @@ class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
 
+    /// While this is false, presses go as if the handler were not there.
+    virtual bool wantsPointer() const { return true; }
+
     virtual void onPointerEnter(const Pointer&) {}
     virtual void onPointerDown(const Pointer&) {}
     virtual void onPointerUp(const Pointer&) {}     ///< wherever the pointer is by then
@@ -59,7 +62,9 @@ public:
 /// The topmost object that takes a press at a screen point; empty when the press would reach the bare world.
 Ref<Object> objectAt(Vec2 pixel);
 
-/// The object itself if it has running pointer handlers, else the nearest one above it that does.
+bool hasPointerHandler(const Object& object);
+
+/// The object itself if it has a pointer handler, else the nearest one above it that does.
 Ref<Object> nearestHandler(Ref<Object> object);
 
 /// The object whose handlers would hear of a press at a screen point.

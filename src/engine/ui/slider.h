@@ -33,6 +33,7 @@ public:
 
 private:
     void onEnable() override { showValue(); }
+    bool wantsPointer() const override { return interactable; }
     void onPointerDown(const Pointer& pointer) override { onDrag(pointer); }
     bool wantsDrag(Vec2) const override { return interactable; }
     void onDrag(const Pointer& pointer) override;

@@ -1,0 +1,205 @@
+#include "engine/draw/camera.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/markup.h"
+#include "engine/draw/offscreen.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/text_layout.h"
+#include "engine/draw/texture_cache.h"
+#include "engine/ui/image.h"
+#include "support/world_test.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace engine;
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel white{255, 255, 255, 255};
+
+/// A screen of 200 x 100 pixels, 10 to the world unit and one to the canvas unit.
+class Drawing : public support::WorldTest {
+protected:
+    Drawing() {
+        world.resize({200, 100});
+        buildObject(R"({"components": {"Camera": {}}})");
+    }
+
+    Object& show(std::string_view json) {
+        return buildObject(json, buildObject(R"({"components": {"Canvas": {"referenceResolution": [100, 100]}}})"));
+    }
+
+    /// At a point counted from the middle of the screen, with y up.
+    static Pixel seenAt(int x, int y) { return Offscreen::capture().at(100 + x, 49 - y); }
+};
+
+TEST_F(Drawing, TheWorldIsSortedByDepthAcrossParentsAndLayersByTreeOrder) {
+    Object& scene = buildObject(R"({"children": [
+        {"position": [0, 0, -3], "children": [
+            {"name": "Near", "rect": {"size": [4, 4]}, "position": [0, 0, 1],
+             "components": {"Image": {"color": "#ff0000"}}}]},
+        {"rect": {"size": [4, 4]}, "position": [0, 0, -1], "components": {"Image": {"color": "#00ff00"}}}]})");
+    EXPECT_EQ(seenAt(0, 0), red);
+
+    scene.add(ComponentClass::named("Layer"));
+    EXPECT_EQ(seenAt(0, 0), green);
+
+    buildObject(R"({"rect": {"size": [4, 4]}, "position": [0, 0, -9], "components": {"Image": {}}})");
+    EXPECT_EQ(seenAt(0, 0), green);
+}
+
+TEST_F(Drawing, ACanvasCoversTheViewWhateverTheScreenAndTheCamera) {
+    Object& canvas = buildObject(R"({"components": {"Canvas": {"referenceResolution": [800, 600]}}})");
+    const auto expectCover = [&canvas](Vec2 size) {
+        EXPECT_LT(distance(canvas.size(), size), 0.01f);
+        EXPECT_LT(distance(canvas.worldBox().min, Camera::main()->view().min), 0.001f);
+        EXPECT_LT(distance(canvas.worldBox().max, Camera::main()->view().max), 0.001f);
+    };
+    expectCover({1200, 600});
+    world.resize({500, 500});
+    expectCover({800, 800});
+    Camera::main()->object().setPosition({3, 1, -10});
+    Camera::main()->setOrthographicSize(2);
+    expectCover({800, 800});
+
+    EXPECT_LT(distance(Camera::main()->screenToWorld({0, 0}), Vec3(1, 3, 0)), 0.001f);
+    EXPECT_LT(distance(Camera::main()->worldToViewport({5, 1, 0}), Vec2(1, 0.5f)), 0.001f);
+}
+
+TEST_F(Drawing, MasksClipAndOpacityFadesWithoutASeam) {
+    show(R"({"rect": {"size": [20, 20]}, "components": {"Image": {"color": "#000000"}, "Mask": {}}, "children": [
+        {"rect": {"size": [60, 60]}, "components": {"Opacity": {"alpha": 0.5}, "Image": {}}}]})");
+    const Bitmap frame = Offscreen::capture();
+    const Pixel grey = frame.at(100, 50);
+    EXPECT_NEAR(grey.r, 127, 1);
+    EXPECT_EQ(std::ranges::count(frame.pixels, grey), 20 * 20);
+}
+
+TEST_F(Drawing, TurnedAndStretchedPicturesAreUprightSmoothAndFreeOfDarkFringes) {
+    Bitmap picture(4, 4, {0, 0, 0, 0});
+    picture.at(1, 1) = picture.at(2, 1) = red;
+    show(R"({"rect": "fill", "components": {"Image": {}}})");
+    Object& object = show(R"({"rect": {}, "scale": 20, "components": {"SpriteRenderer": {}}})");
+    object.get<SpriteRenderer>().sprite = Sprite::fromBytes(picture.toPng());
+    EXPECT_GT(seenAt(0, -10).g, seenAt(0, 10).g + 200);
+
+    object.localRotation.z = 80;
+    EXPECT_GT(seenAt(10, 0).g, seenAt(-10, 0).g + 200);
+    std::set<int> shades;
+    for (const Pixel& pixel : Offscreen::capture().pixels) {
+        ASSERT_GE(pixel.r, 253);
+        shades.insert(pixel.g);
+    }
+    EXPECT_GT(shades.size(), 100U);
+}
+
+TEST_F(Drawing, FilledImagesShowTheirShare) {
+    Image& image = show(R"({"rect": {"size": [40, 40]}, "components": {"Image":
+        {"color": "#0000ff", "type": "Filled", "fillAmount": 0.25}}})")
+                       .get<Image>();
+    const auto expectQuarter = [&image](Image::FillMethod method, int x, int y) {
+        image.fillMethod = method;
+        EXPECT_EQ(std::ranges::count(Offscreen::capture().pixels, blue), 400);
+        EXPECT_EQ(seenAt(x, y), blue);
+    };
+    expectQuarter(Image::FillMethod::Horizontal, -15, 15);
+    expectQuarter(Image::FillMethod::Vertical, 15, -15);
+    expectQuarter(Image::FillMethod::Radial, 15, 15);
+}
+
+TEST_F(Drawing, SlicedCornersKeepTheirSizeUntilThereIsNoRoom) {
+    Object& panel = show(R"({"rect": {}, "components": {"Image": {"sprite": "ui/kit/panel_cream"}}})");
+    const float border = panel.get<Image>().sprite.border().left;
+    const auto firstCorner = [&panel](Vec2 size) {
+        panel.rect().sizeDelta = size;
+        const DrawList list = drawScene();
+        return distance(list.vertices.at(0).position, list.vertices.at(1).position);
+    };
+    EXPECT_NEAR(firstCorner({180, 90}), border, 0.01f);
+    EXPECT_NEAR(firstCorner({180, 20}), 10, 0.01f);
+}
+
+TEST_F(Drawing, TheBlurLeavesHigherLayersSharp) {
+    buildObject(R"({"rect": {"size": [10, 10], "at": [5, 0]}, "components": {"Image": {}}})");
+    show(R"({"rect": {"size": [2, 2], "at": [-1, 31]}, "components": {"Image": {"color": "#0000ff"}}})");
+    EXPECT_EQ(seenAt(1, 0), white);
+    Camera::main()->blur = true;
+    EXPECT_NE(seenAt(1, 0), white);
+    EXPECT_EQ(seenAt(-1, 31), blue);
+}
+
+TEST_F(Drawing, TextWrapsThenShrinks) {
+    const char* words = "Serve the paneer before it burns";
+    const TextStyle style{.size = 20};
+    const TextLayout free(words, style, {}, {0, 0});
+    EXPECT_EQ(free.lineCount(), 1);
+
+    const TextLayout wrapped(words, style, {}, {free.size().x * 0.7f, 100});
+    EXPECT_EQ(wrapped.lineCount(), 2);
+    EXPECT_EQ(wrapped.fontSize(), 20);
+
+    const Vec2 room{free.size().x * 0.7f, 20};
+    const TextLayout shrunk(words, style, {}, room);
+    EXPECT_LE(shrunk.size().x, room.x + 0.1f);
+    EXPECT_LE(shrunk.size().y, room.y + 0.1f);
+    EXPECT_GT(shrunk.fontSize(), 13);
+
+    EXPECT_EQ(TextLayout("a\n\nb", style, {}, {0, 0}).lineCount(), 3);
+    EXPECT_EQ(TextLayout("\xe2\x82 \xff", style, {}, {0, 0}).lineCount(), 1);
+}
+
+TEST_F(Drawing, TextShowsItsSpansAndItsOutline) {
+    show(R"({"rect": "fill", "components": {"Text":
+        {"text": "H<color=#ff0000>H</color>", "size": 60, "outline": 4, "outlineColor": "#0000ff"}}})");
+    const Bitmap frame = Offscreen::capture();
+    for (Pixel color : {white, red, blue}) {
+        EXPECT_GT(std::ranges::count(frame.pixels, color), 200);
+    }
+}
+
+TEST(Markup, OnlyKnownTagsDisappear) {
+    std::string plain;
+    for (const Span& span : parseMarkup("</color>1 < 2 <b><color=nonsense>and</color></b> <tag> <color=red", {})) {
+        plain += span.text;
+    }
+    EXPECT_EQ(plain, "1 < 2 and <tag> <color=red");
+}
+
+TEST_F(Drawing, SpritesAreCheckedByNameAndByContent) {
+    EXPECT_FALSE(Sprite::named(""));
+    EXPECT_EQ(Sprite::named("ui/icons/coin"), Sprite::named("ui/icons/coin"));
+    EXPECT_THROW(Sprite::named("ui/icons/no_such_icon"), Error);
+
+    Bitmap picture(2, 2);
+    picture.at(0, 0) = red;
+    const std::string png = picture.toPng();
+    const Sprite sprite = Sprite::fromBytes(png);
+    EXPECT_EQ(sprite.alphaAt({0.5f, 1.5f}), 1);
+    EXPECT_EQ(sprite.alphaAt({0.5f, 0.5f}), 0);
+    EXPECT_EQ(sprite.alphaAt({-1, 9}), 0);
+    EXPECT_EQ(Bitmap::decode(sprite.toPng()).pixels, picture.pixels);
+
+    for (const std::string& junk : {std::string(), png.substr(0, 45), std::string("\xff\xd8\xff\xe0 no JPEG")}) {
+        EXPECT_FALSE(Sprite::fromBytes(junk));
+    }
+}
+
+TEST_F(Drawing, TexturesAreLoadedOnceAndLetGoWhenUnused) {
+    int loads = 0;
+    const Batch batch{makeTexture([] { return Bitmap(1, 1); })};
+    TextureCache<int> cache([&loads](const Bitmap&) { return ++loads; });
+    for (int frame = 0; frame < 10'000; ++frame) {
+        cache.get(batch);
+        cache.endFrame();
+    }
+    EXPECT_EQ(loads, 1);
+    for (int frame = 0; frame < 10'000; ++frame) {
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.get(batch), 2);
+}
+
+}  // namespace
