@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kitchen/processors/timed_processor.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace zestora {
+
+/// Cooks plain rice or noodles, a pot at a time, and takes nothing from the hands.
+class ckAuto final : public TimedProcessor {
+public:
+    static void describe(formats::Fields<ckAuto>& field);
+
+    engine::Ref<engine::Skeleton> animObject;
+
+    /// Does nothing while it is busy or every pot is full.
+    void StartProcess();
+
+private:
+    void OnGameOver() override;
+    void onWorkDone() override;
+};
+
+}  // namespace zestora

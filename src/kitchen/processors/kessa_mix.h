@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kitchen/processors/timed_processor.h"
+
+namespace zestora {
+
+/// The spice mixer.
+class ckKessaMix final : public TimedProcessor {
+public:
+    static inline engine::Ref<ckKessaMix> kessa;
+    static std::string RawName() { return kessa ? kessa->rawItemname : ""; }
+
+    /// The tap, made while it is not busy.
+    void SetItemtoChop(const Dishes& iTem) { exchange(iTem); }
+
+private:
+    void onCreate() override { kessa = this; }
+    void beginBatch() override;
+    void onWorkDone() override { finishIntoPot(FoodLook::KESSA); }
+};
+
+}  // namespace zestora

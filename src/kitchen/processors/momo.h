@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kitchen/processors/timed_processor.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace zestora {
+
+/// Steams momos, which then wait in it for as long as it takes.
+class ckMomo final : public TimedProcessor {
+public:
+    static void describe(formats::Fields<ckMomo>& field);
+
+    engine::Ref<engine::Skeleton> animObject;
+
+    /// The tap, made while it is not busy.
+    void SetItemtoChop(const Dishes& iTem) { exchange(iTem); }
+
+private:
+    void start() override;
+    void OnGameOver() override;
+    void beginBatch() override;
+    void onWorkDone() override;
+};
+
+}  // namespace zestora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kitchen/processors/processor.h"
+
+namespace zestora {
+
+/// A processor that is busy for its group's time. Work that falls due in a pause ends when play goes on.
+class TimedProcessor : public Processor {
+protected:
+    void OnGameOver() override;
+
+    /// Starts the timer, the bar, the sound and the named effect, which may be "".
+    void beginWork(std::string_view effect, engine::Vec3 effectOffset);
+    virtual void onWorkDone() = 0;
+
+    /// Finishes the batch and moves it into the first usable empty pot; without one it waits on the station.
+    void finishIntoPot(std::optional<FoodLook> look);
+
+    /// Gives the waiting batch to a free hand or, with both busy, swaps it for the offered one. Then starts on that.
+    void exchange(const Dishes& offered);
+    virtual void handOver(engine::Object& hand);
+    virtual void beginBatch() {}
+
+private:
+    engine::Routine work(float seconds);
+
+    engine::RoutineHandle timer;
+    engine::Ref<engine::Object> effectObject;
+};
+
+}  // namespace zestora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kitchen/stations/station_base.h"
+
+namespace zestora {
+
+/// A station on which cooked food burns if it is left. One tap takes finished food off and puts new food on.
+class TimedStation : public ckStationBase {
+public:
+    static void describe(formats::Fields<TimedStation>& field);
+
+    engine::Ref<engine::Object> panObj;  ///< shown while there is food; optional
+
+    void ActivatePanObj() { showPan(true); }
+    void DeActivatePanObj();
+
+protected:
+    void OnGameOver() override;
+
+    /// The tap of a station that takes a batch.
+    void exchangeBatch(const Dishes& tItem);
+    bool hasFinishedFood() const;
+    void showPan(bool shown);
+
+private:
+    void update() override;
+};
+
+}  // namespace zestora
