@@ -17,7 +17,7 @@ public:
     void PlayAudio();
 
 private:
-    void onEnable() override;
+    void onCreate() override;
 
     engine::AudioClip clip;
     engine::Ref<engine::AudioSource> UISource;  ///< the interface root's, unless set

@@ -1,0 +1,101 @@
+#include "ui/framework/widgets/screen_fit.h"
+
+#include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/engine.h"
+#include "engine/scene/world.h"
+
+namespace zestora {
+
+ENGINE_COMPONENT(UIBGScale);
+ENGINE_COMPONENT(AutoStretch);
+ENGINE_COMPONENT(canvasScale);
+
+namespace {
+
+constexpr float wideAspect = 1.9f;
+constexpr engine::Vec2 wideResolution{960, 540};
+constexpr engine::Vec2 usualResolution{800, 600};
+
+void scaleEvenly(const engine::Ref<engine::Object>& object, float scale) {
+    if (object) {
+        object->localScale = {scale, scale, 1};
+    }
+}
+
+float screenAspect() {
+    return engine::screenSize().x / engine::screenSize().y;
+}
+
+}  // namespace
+
+float visibleWorldWidth() {
+    return engine::mainView().size().x;
+}
+
+void UIBGScale::describe(formats::Fields<UIBGScale>& field) {
+    field("rootObject", &UIBGScale::rootObject);
+    field("spriteImage", &UIBGScale::spriteImage);
+    field("MainBG", &UIBGScale::MainBG);
+    field("LoadingBG", &UIBGScale::LoadingBG);
+    field("splashScreenNativeAd", &UIBGScale::splashScreenNativeAd);
+    field("bgImageNativeAd", &UIBGScale::bgImageNativeAd);
+}
+
+void UIBGScale::onEnable() {
+    listen(engine::onScreenResized(), &UIBGScale::Resize);
+    Resize();
+}
+
+void UIBGScale::SetMainBG() {
+    spriteImage->sprite = MainBG;
+    if (splashScreenNativeAd) {
+        splashScreenNativeAd->setActive(false);
+    }
+    if (bgImageNativeAd) {
+        bgImageNativeAd->setActive(true);
+    }
+    Resize();
+}
+
+void UIBGScale::SetLoadingBG() {
+    spriteImage->sprite = LoadingBG;
+    Resize();
+}
+
+void UIBGScale::Resize() {
+    // The pictures are wider than most screens, and fitting only their width would leave the kitchen showing.
+    const engine::Vec2 picture = spriteImage->sprite.size() * spriteImage->object().unitsPerPixel();
+    const engine::Vec2 needed = engine::mainView().size() / picture;
+    scaleEvenly(rootObject, std::max(needed.x, needed.y));
+}
+
+void AutoStretch::describe(formats::Fields<AutoStretch>& field) {
+    field("kitchenOffset", &AutoStretch::kitchenOffset);
+    field("CustomerOffset", &AutoStretch::CustomerOffset);
+    field("width", &AutoStretch::width);
+}
+
+void AutoStretch::Resize() {
+    const float scale = visibleWorldWidth() / width;
+    scaleEvenly(object(), scale);
+    scaleEvenly(kitchenOffset, std::min(scale, 1.0f));
+    scaleEvenly(CustomerOffset, std::min(scale, 1.0f));
+}
+
+void canvasScale::onCreate() {
+    engine::log("~~~~~~~~~~~~~~~~~~~>>>>>>>>> :::: {}", screenAspect());
+}
+
+void canvasScale::onEnable() {
+    listen(engine::onScreenResized(), &canvasScale::chooseResolution);
+    chooseResolution();
+}
+
+void canvasScale::chooseResolution() {
+    object().get<engine::Canvas>().setReferenceResolution(screenAspect() >= wideAspect ? wideResolution
+                                                                                       : usualResolution);
+}
+
+}  // namespace zestora
