@@ -160,7 +160,9 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>()) 
         return state->window != nullptr;
     };
     // Asking for OpenGL at once spares SDL from closing the window and opening another.
-    if (open(SDL_WINDOW_OPENGL)) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool wantsSoftware = driver != nullptr && std::string_view(driver) == "software";
+    if (!wantsSoftware && open(SDL_WINDOW_OPENGL)) {
         state->presenter = makeGpuPresenter(*state->window);
     }
     if (!state->presenter) {

@@ -16,7 +16,8 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
-/// The game's window. It draws with the GPU if there is one. Outside the shapes from 4:3 to 21:9 it adds bars.
+/// The game's window. It draws with the GPU unless there is none or SDL_RENDER_DRIVER is "software".
+/// Outside the shapes from 4:3 to 21:9 it adds bars.
 class Window {
 public:
     /// Throws an `Error` for the player to read when there is no display.
