@@ -10,8 +10,8 @@ namespace {
 constexpr std::int64_t morningIn2027 = 1'799'139'600;  // 5 January, 09:00 UTC
 }
 
-WorldTest::WorldTest()
-    : world({.startTime = formats::DateTime::fromUnixSeconds(morningIn2027),
+WorldTest::WorldTest(std::string contentFolder)
+    : world({.contentFolder = std::move(contentFolder), .startTime = formats::DateTime::fromUnixSeconds(morningIn2027),
              .logSink = [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); }}) {}
 
 WorldTest::~WorldTest() {

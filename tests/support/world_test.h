@@ -10,7 +10,8 @@ namespace support {
 /// A test with an empty world of its own. It fails if the world counted a failure.
 class WorldTest : public ::testing::Test {
 protected:
-    WorldTest();
+    /// By default on the game's own data/ and assets/.
+    explicit WorldTest(std::string contentFolder = {});
     ~WorldTest() override;
 
     /// One frame. Override it to poll services as well.
