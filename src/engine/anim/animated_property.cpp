@@ -50,7 +50,7 @@ AnimatedProperty::AnimatedProperty(Object& object, Property property)
 }
 
 void AnimatedProperty::drive(const KeyValue& keyed) {
-    if (!object) {
+    if (!exists()) {
         return;
     }
     // Layouts and the game move animated objects; the clip's offset then counts from the new place.
@@ -63,7 +63,7 @@ void AnimatedProperty::drive(const KeyValue& keyed) {
 
 void AnimatedProperty::release() {
     const auto original = std::exchange(found, std::nullopt);
-    if (original && object && read() == written) {
+    if (original && exists() && read() == written) {
         write(*original);
     }
 }
@@ -71,6 +71,12 @@ void AnimatedProperty::release() {
 void AnimatedProperty::relink(formats::Resolver& resolver) {
     object.relink(resolver);
     component.relink(resolver);
+}
+
+bool AnimatedProperty::exists() const {
+    const bool needsComponent =
+        property == Property::Color || property == Property::Sprite || property == Property::Fill;
+    return object && (component || !needsComponent);
 }
 
 KeyValue AnimatedProperty::combined(const KeyValue& keyed) const {

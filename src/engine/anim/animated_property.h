@@ -26,6 +26,7 @@ public:
 private:
     using Property = AnimatorChannel::Property;
 
+    bool exists() const;
     KeyValue read();
     void write(const KeyValue& value);
     float& number();

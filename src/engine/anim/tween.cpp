@@ -33,6 +33,7 @@ public:
         for (std::size_t i = 0, count = running.size(); i < count; ++i) {
             if (Tween::State& state = *running[i]; state.isRunning()) {
                 guarded("a tween", [&state] { advance(state); });
+                state.ended |= state.elapsed > 0 && state.elapsed >= state.duration;  // even if its setter threw
             }
         }
         std::erase_if(running, [](const auto& state) { return !state->isRunning(); });
