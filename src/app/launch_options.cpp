@@ -25,7 +25,7 @@ platform::Settings loadSettings(const std::string& file) {
             throw engine::Error(fmt::format("the game's files are missing: there is no {}/{}", content, folder));
         }
     }
-    platform::Settings settings = platform::Settings::defaults(content + "/data");
+    platform::Settings settings = platform::Settings::defaults();
     if (!file.empty()) {
         settings.overrideFromFile(file);
     }

@@ -1,6 +1,6 @@
 #include "platform/settings.h"
 
-#include "engine/base/resources.h"
+#include "engine/scene/world.h"
 #include "formats/files.h"
 #include "formats/json.h"
 
@@ -88,7 +88,7 @@ void Settings::describe(formats::Fields<Settings>& field) {
 
 Settings Settings::defaults() {
     Settings settings;
-    settings.overrideFromFile(engine::dataPath("settings.json"));
+    settings.overrideFromFile(engine::findContentFolder() + "/data/settings.json");
     return settings;
 }
 

@@ -118,7 +118,7 @@ struct Settings {
 
     static void describe(formats::Fields<Settings>& field);
 
-    /// Needs the `engine::World`, which finds data/. This and the overrides throw `formats::Error` for a missing file,
+    /// The shipped defaults. This and the overrides throw `formats::Error` for a missing file,
     /// an unknown key or a wrong type, naming the file and the key.
     static Settings defaults();
 

@@ -4,7 +4,7 @@
 
 namespace support {
 
-/// The shipped settings, with the keys of `overrides` (JSON) replaced. Needs a world.
+/// The shipped settings, with the keys of `overrides` (JSON) replaced.
 inline platform::Settings defaultSettings(std::string_view overrides = "{}") {
     auto settings = platform::Settings::defaults();
     settings.overrideWith(overrides);
