@@ -7,7 +7,8 @@ namespace zestora {
 
 struct ApplicationOptions {
     engine::WorldOptions world;
-    platform::Settings settings;
+    std::string settingsFile;                   ///< overrides the shipped settings, unless empty
+    std::vector<std::string> settingsOverrides;  ///< JSON texts, applied after the file
     std::string dataFolder;
 };
 
@@ -17,8 +18,8 @@ class Application {
 public:
     static constexpr std::string_view firstScene = "Loading";
 
-    /// Throws, with a message for the player, when the data folder cannot be used.
-    explicit Application(ApplicationOptions options);
+    /// Throws, with a message for the player, when the game's files, the settings or the data folder cannot be used.
+    explicit Application(const ApplicationOptions& options);
 
     /// Throws when the scene's data is missing or broken.
     void launch(std::string_view scene = firstScene) { world.open(scene); }

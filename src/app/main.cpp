@@ -1,4 +1,4 @@
-#include "app/launch_options.h"
+#include "app/screen_size.h"
 #include "app/main_loop.h"
 #include "engine/draw/sprite.h"
 #include "formats/files.h"
@@ -14,6 +14,7 @@ struct CommandLine {
     std::string dataFolder = platform::defaultDataFolder();
     std::string settingsFile = formats::fileExists(platform::userSettingsFile()) ? platform::userSettingsFile() : "";
     std::string size = "1280x720";
+    std::string scene{zestora::Application::firstScene};
     bool fullscreen = false;
 };
 
@@ -27,21 +28,18 @@ void printLogLine(engine::LogLevel, std::string_view line) {
 }
 
 void play(const CommandLine& commandLine) {
-    platform::Settings settings = zestora::loadSettings(commandLine.settingsFile);
-    engine::Window window(
-        {.title = "Zestora", .size = zestora::parseScreenSize(commandLine.size), .fullscreen = commandLine.fullscreen});
+    const engine::Vec2 size = zestora::parseScreenSize(commandLine.size);
     zestora::Application application({
-        .world = {.seed = std::random_device()(),
-                  .screenSize = window.pixelSize(),
-                  .clock = systemClock,
-                  .logSink = printLogLine},
-        .settings = std::move(settings),
+        .world = {.seed = std::random_device()(), .clock = systemClock, .logSink = printLogLine},
+        .settingsFile = commandLine.settingsFile,
         .dataFolder = commandLine.dataFolder,
     });
+    engine::Window window({.title = "Zestora", .size = size, .fullscreen = commandLine.fullscreen});
+    application.world.resize(window.pixelSize());
     application.services.links.openAddress = engine::Window::openUrl;
     application.services.links.copyText = engine::Window::setClipboard;
     window.setIcon(engine::Sprite::named("menu/app_icon"));
-    application.launch();
+    application.launch(commandLine.scene);
     zestora::runMainLoop(application, window);
 }
 
@@ -56,6 +54,7 @@ int main(int argc, char** argv) {
         parser.add_option("--settings", commandLine.settingsFile, "A JSON file that overrides single settings");
         parser.add_option("--size", commandLine.size, "The window's size")->capture_default_str();
         parser.add_flag("--fullscreen", commandLine.fullscreen, "Start in full screen; F11 switches");
+        parser.add_option("--scene", commandLine.scene, "For developers: the scene to start in");
         CLI11_PARSE(parser, argc, argv);
         play(commandLine);
         return 0;

@@ -1,12 +1,13 @@
 #include "drive/playthrough.h"
 
-#include "app/launch_options.h"
+#include "app/screen_size.h"
 #include "drive/player_record.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace drive {
 
@@ -55,16 +56,14 @@ zestora::Application& Playthrough::prepare() {
         .world = {.seed = options.seed,
                   .screenSize = zestora::parseScreenSize(options.size),
                   .startTime = clockAtExit ? *clockAtExit : parseClock(options.now)},
-        .settings = zestora::loadSettings(options.settingsFile),
+        .settingsFile = options.settingsFile,
+        .settingsOverrides = options.settings,
         .dataFolder = options.dataFolder,
     };
-    for (const std::string& overrides : options.settings) {
-        made.settings.overrideWith(overrides);
-    }
     if (options.verbose) {
         made.world.logSink = [](engine::LogLevel, std::string_view line) { fmt::print(stderr, "  | {}\n", line); };
     }
-    application = std::make_unique<zestora::Application>(std::move(made));
+    application = std::make_unique<zestora::Application>(made);
     return *application;
 }
 
@@ -101,7 +100,11 @@ void Playthrough::shiftClock(double seconds) {
 }
 
 void Playthrough::step() {
-    game().step();
+    // Game time races here, so a loopback server gets a moment of real time to answer in.
+    if (game().services.http.busy()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    application->step();
     if (!engine::failures().empty()) {
         throw StepError(engine::failures().front());
     }

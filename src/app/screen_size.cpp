@@ -1,8 +1,9 @@
-#include "app/launch_options.h"
+#include "app/screen_size.h"
 
-#include "engine/scene/world.h"
-#include "formats/files.h"
+#include "engine/base/failure.h"
 #include "formats/text.h"
+
+#include <fmt/core.h>
 
 namespace zestora {
 
@@ -16,20 +17,6 @@ engine::Vec2 parseScreenSize(const std::string& text) {
         throw engine::Error(fmt::format("\"{}\" is not a screen size such as 1280x720", text));
     }
     return {width, height};
-}
-
-platform::Settings loadSettings(const std::string& file) {
-    const std::string content = engine::findContentFolder();
-    for (const char* folder : {"data", "assets"}) {
-        if (!formats::folderExists(content + "/" + folder)) {
-            throw engine::Error(fmt::format("the game's files are missing: there is no {}/{}", content, folder));
-        }
-    }
-    platform::Settings settings = platform::Settings::defaults();
-    if (!file.empty()) {
-        settings.overrideFromFile(file);
-    }
-    return settings;
 }
 
 }  // namespace zestora
