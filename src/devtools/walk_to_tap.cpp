@@ -21,7 +21,7 @@ private:
 
     void update() override {
         const engine::Input& input = engine::input();
-        if (input.wasReleased() && !engine::objectAt(input.pointer())) {
+        if (input.wasPressed() && !engine::objectAt(input.pointer())) {
             object().get<engine::PathAgent>().setDestination(engine::Camera::main()->screenToWorld(input.pointer()));
         }
     }
