@@ -39,8 +39,8 @@ public:
 
     // The gift box, which reveals and credits the pending reward.
 
-    RewardSet finalRewardSet;             ///< the pending reward
-    std::function<void()> resetCallBack;  ///< runs when a reveal ends
+    RewardSet finalRewardSet;             ///< the pending reward; any flight to the HUD clears it
+    std::function<void()> resetCallBack;  ///< runs once, when the next reveal ends
     RewardSlots congratsRewardContent;
     engine::Ref<engine::Object> AnimationPrefeb;
     engine::Ref<engine::Object> giftBoxParticle;
@@ -52,11 +52,18 @@ public:
     engine::Ref<engine::Button> SpecialGiftButton;
 
     void SetFinalIndivdualData(int coin, int gem, int supply, int powerup);
+    /// The other three values become 0.
     void SetFinalIndivdualData(RewardType rewardType, int value);
     void ResetFinalReward();
-    /// With `isDC` the slots show the daily challenges' pictures.
+    /// Wraps the pending reward as it is now. With `isDC` the slots show the daily challenges' pictures.
     void OpenCongragulationPannel(bool isDC);
+    /// Opens the box; the reward is credited and saved six seconds later.
     void ShowSpecialRewardPopup();
+
+    static void SetRewarData(const RewardSet& set, RewardSlots& slots, bool isDC = false);
+    static void SetRewarDataDC(const RewardSet& set, RewardSlots& slots) { SetRewarData(set, slots, true); }
+    static void UpdateCurrency(const RewardSet& set);
+    static void UpdatePowerUp(PowerUpType type, int value);
 
     // The balloon on the level select screen.
 
@@ -92,6 +99,10 @@ public:
     void OpenSpecialOffer();
     void OnWatchSpecialOffer();
     void CloseSpecialOffer();
+    /// The offer's video was watched: the gift box takes its place, holding the amount that was shown.
+    void claimSpecialOffer();
+    /// A random amount from `min` up to but not including `max`, cut to whole hundreds.
+    static int AdjustValue(int min, int max);
 
     // More seconds for a level that would be lost.
 
@@ -109,10 +120,24 @@ public:
     void WatchAdToContinue();
     /// Declines the offer, which ends the level.
     void CloseContinuePopup();
+    /// Takes the offer off the screen, and nothing more.
+    void hideContinuePopup();
+    bool ContinuePopupOpened() const { return isContinuePopupExist; }
+    void SetContinuePopupOpened(bool opened) { isContinuePopupExist = opened; }
 
 private:
     engine::Routine revealGift();
+    void flyGiftToHud();
+    void endReveal();
+    void playConfetti();
+    void useUpBalloon();
+    void winBalloon();
+    void dismissBalloon();
+    void startStopwatch();
 
+    RewardSet giftReward;     ///< what is in the box on screen
+    RewardSet balloonReward;  ///< what the balloon on screen shows
+    engine::RoutineHandle revealing;
     engine::Tween displayTween;
     engine::Tween clockTween;
     std::vector<LevelRangeSeconds> currentLevelRangeSec;
