@@ -10,7 +10,7 @@ class SpriteRenderer;
 namespace zestora {
 
 /// The order bubble of one table.
-class TableObject final : public UIProperty {
+class TableObject final : public ckUI::UIProperty {
 public:
     static void describe(formats::Fields<TableObject>& field);
 

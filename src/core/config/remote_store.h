@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace platform {
+struct FetchResult;
+}
+
 namespace zestora {
 
 struct ApplianceRemoteData;
@@ -74,6 +78,7 @@ public:
 private:
     void onCreate() override;
     void fetchFromServer();
+    void FetchComplete(const platform::FetchResult& result);
     void CheckForSlowInternetConnectionRemote();
     void showGemVideoButton() const;
 

@@ -81,7 +81,6 @@ private:
     void onCreate() override;
     void onEnable() override;
 
-    engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::MusicSource> music;
 };
 

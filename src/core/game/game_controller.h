@@ -12,6 +12,7 @@ namespace zestora {
 
 class PlayerController;
 struct ApplianceRemoteData;
+struct Upgrade;
 struct Upgrades;
 struct iObjects;
 
@@ -56,7 +57,7 @@ public:
     formats::DateTime lastSupplyUpdate;  ///< when the next supply step is due, in local time
     bool isSupplyAdding = false;
 
-    // States and the open kitchen: game_controller.cpp
+    // States and the open kitchen: game_controller.cpp, game_states.cpp
 
     /// Stores the state and applies it to the clock, the HUD and the kitchen.
     static void ChangeState(GameState state);
@@ -157,6 +158,8 @@ public:
 
     /// In the festival kitchen, first lifts every food to its last step.
     static PlayerData::ItemUpgrades* GetItemUpgrade(int id);
+    /// The step of an ingredient's ladder that the player has reached.
+    static const Upgrade& ownedFoodStep(int rawId);
     static PlayerData::ItemUpgrades* GetApplianceUpgrade(int id);
     /// Also stores `maxLevel`. In the festival kitchen, first lifts every appliance to it.
     static PlayerData::ItemUpgrades* GetApplianceUpgrade(int id, int maxLevel);

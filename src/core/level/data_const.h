@@ -48,6 +48,10 @@ struct DataConst {
     static constexpr int powerUpTutorialID = 13;
     static constexpr int levelsPerDay = 12;
 
+    // The Coastal levels that introduce the two sides.
+    static constexpr int firstSaladLevel = 8;
+    static constexpr int firstRiceLevel = 9;
+
     /// Which Southern kitchen this scene uses: the player's flag as it stood when first asked. Ask this rather than
     /// the flag, which a reset or a cloud restore can change while a kitchen stands.
     static bool isNewSouthernKitchen();

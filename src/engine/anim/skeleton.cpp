@@ -68,6 +68,13 @@ void Skeleton::addAnimation(std::string_view name, bool loop, float delay) {
     }
 }
 
+void Skeleton::setSkeleton(std::string_view name) {
+    source.file = &SkeletonFile::named(name);
+    current = {};
+    previous = {};
+    queue.clear();
+}
+
 void Skeleton::clear() {
     cleared = true;
     queue.clear();

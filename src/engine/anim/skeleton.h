@@ -20,6 +20,9 @@ public:
     Event<std::string> started;
     Event<std::string> completed;  ///< at the end of every loop
 
+    /// Changes to another file of data/skeletons/, with no animation playing. Throws for an unknown name.
+    void setSkeleton(std::string_view name);
+
     /// Blends into the animation and forgets the queue; does nothing when that animation is playing.
     /// Throws for a name that the skeleton lacks.
     void setAnimation(std::string_view name, bool loop = true);
