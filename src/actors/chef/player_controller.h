@@ -103,7 +103,6 @@ private:
     void onCreate() override;
     void start() override;
     void update() override;
-    void lateUpdate() override;
 
     void SetPlayerTargetPosition();
     void onTargetTapped(engine::Object& tapped);

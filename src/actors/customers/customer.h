@@ -126,6 +126,7 @@ private:
     void PlaySad();
     void PlayAngry();
     void PlayHappyAnimation();
+    void fadeAway(float seconds);
     void playEating();
     void playNextAngryAnimation();
     void resumeMood();

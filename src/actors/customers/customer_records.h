@@ -80,4 +80,8 @@ struct SoupDrink {
     enum : int { Prawn, Crab };
 };
 
+/// The dishes that the soups are cooked as.
+inline constexpr int crabSoupId = 2;
+inline constexpr int prawnSoupId = 3;
+
 }  // namespace zestora

@@ -78,7 +78,6 @@ private:
     bool acceptsFood() const;
     void takeDish(ckFoodItem& dish);
     void takeCombo(const ckComboItem& combo);
-    int earnForDrink(const engine::Object& hand) const;
 
     engine::Routine PlayCoinFeedback();
     engine::Routine CoinToInGameHUD();

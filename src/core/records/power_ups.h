@@ -39,7 +39,7 @@ struct PowerUpRemoteData {
     int powerup2Cost = 4;
     int powerupForNoVideoCost = 5;
     std::vector<PowerUpTuning> powerUpsDatas;  ///< matched with the definitions by position
-    RemotePowerUpWithVideo remotePowerUpWithVideo;
+    std::optional<RemotePowerUpWithVideo> remotePowerUpWithVideo;
 
     static void describe(formats::Fields<PowerUpRemoteData>& field);
 };

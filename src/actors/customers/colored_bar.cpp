@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/colored_bar.h"
+#include "actors/customers/colored_bar.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"

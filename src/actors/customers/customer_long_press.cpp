@@ -1,0 +1,83 @@
+#include "actors/customers/customer.h"
+#include "actors/situation.h"
+#include "core/level/level_configure.h"
+#include "core/ports/live_ops.h"
+#include "engine/engine.h"
+#include "engine/ui/slider.h"
+#include "kitchen/bars/tap_and_hold_progress_bar.h"
+#include "kitchen/recipe/food_process.h"
+
+namespace zestora {
+
+namespace {
+
+constexpr float holdSeconds = 0.5f;
+constexpr float lessonBarFull = 0.9f;
+
+bool isLessonBarFilling() {
+    const auto holder = ports::tutorial().holdSlider();
+    return holder && holder->isActiveInHierarchy() &&
+           holder->findInChildren<engine::Slider>()->value() <= lessonBarFull;
+}
+
+/// The dish that a soup or momos are cooked as; none for a real drink.
+std::optional<int> dishOfDrink(int drinkId) {
+    if (isKitchen(EnumCusine::Coastal) && (drinkId == SoupDrink::Crab || drinkId == SoupDrink::Prawn)) {
+        return drinkId == SoupDrink::Crab ? crabSoupId : prawnSoupId;
+    }
+    if (isKitchen(EnumCusine::IndoChiense) && isMomo(firstMomoId + drinkId)) {
+        return firstMomoId + drinkId;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ckCustomer::PointerDown() {
+    longPressOn = true;
+    invoke(&ckCustomer::LongPressEvent, holdSeconds);
+    if (const auto holder = ports::tutorial().holdSlider(); holder && isInTapAndHoldLesson()) {
+        holder->setActive(true);
+        holder->findInChildren<TapAndHoldProgressBar>()->StartProgressBar();
+    }
+}
+
+void ckCustomer::PointerUp() {
+    longPressOn = false;
+    cancelInvoke(&ckCustomer::LongPressEvent);
+    if (const auto holder = ports::tutorial().holdSlider(); holder && isInTapAndHoldLesson()) {
+        holder->findInChildren<TapAndHoldProgressBar>()->StopPregressBar();
+    }
+}
+
+void ckCustomer::LongPressEvent() {
+    if (isInLesson() && !isInTapAndHoldLesson()) {
+        return;
+    }
+    if (isLessonBarFilling()) {
+        invoke(&ckCustomer::LongPressEvent, holdSeconds);
+    } else if (!foodObject) {
+        CheckForDrink();
+    } else if (canOpenRecipe()) {
+        if (isInLesson()) {
+            ports::lessons().hideTapAndHoldTutorial();
+        }
+        ports::dailyTasks().checkDailyTask(DailyTaskName::readRecipe, 1);
+        UIFoodProcess::instance->ShowFood(*foodObject);
+    }
+}
+
+void ckCustomer::CheckForDrink() {
+    const auto dishId = dishOfDrink(drinkID);
+    if (isCustomerAskingForDrink && dishId && !isInLesson() && canOpenRecipe()) {
+        const auto order = std::make_shared<iObjects>();
+        order->item = LevelConfigure::getItemByID(*dishId);
+        UIFoodProcess::instance->ShowFood(*order);
+    }
+}
+
+bool ckCustomer::canOpenRecipe() const {
+    return longPressOn && UIFoodProcess::instance && !UIFoodProcess::instance->root->isActiveSelf();
+}
+
+}  // namespace zestora
