@@ -5,6 +5,7 @@
 #include "core/level/level_configure.h"
 #include "core/level/list_operation.h"
 #include "core/records/steps.h"
+#include "engine/base/log.h"
 
 #include <cmath>
 
@@ -136,6 +137,7 @@ void ckGameController::setRawItemList() {
 }
 
 void ckGameController::setApplianceData() {
+    engine::log("SETAPPLIANCE DATA :: {}", formats::enumName(currentGameCusine));
     const ckFireCompleteTask& store = *ckFireCompleteTask::instance;
     switch (currentGameCusine) {
     case EnumCusine::Southern:
@@ -151,12 +153,14 @@ void ckGameController::setApplianceData() {
 void ckGameController::SetApplianceRemoteData(int processID, std::shared_ptr<Upgrades>& defaultValue,
                                               std::vector<Upgrades>& upgrades) {
     setApplianceData();
+    engine::log("SetApplianceRemoteData :: {}", processID);
     if (!applianceRemoteData) {
         return;
     }
     // The last entry wins: the old Southern table lists its spice mixer twice.
     for (const ApplianceData& entry : applianceRemoteData->applianceData) {
         if (entry.processID == processID && entry.defaultValue && !entry.upgrades.empty()) {
+            engine::log("UPDATE processID :: {}", processID);
             defaultValue = entry.defaultValue;
             upgrades = entry.upgrades;
         }

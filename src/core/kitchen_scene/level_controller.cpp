@@ -62,7 +62,7 @@ void ckLevelController::start() {
 }
 
 void ckLevelController::InstantiatePlayer() {
-    if (!playerObject) {
+    if (!playerObject && !playerTemplate_Android.name().empty()) {
         playerObject = playerTemplate_Android.instantiate();
     }
 }

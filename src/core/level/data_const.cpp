@@ -57,8 +57,13 @@ std::string DataConst::CusineGeometryName() {
 }
 
 std::string DataConst::LoadLevel() {
-    const std::string folder = kitchenOf(ckGameController::currentGameCusine).levelFolder;
-    return folder.empty() ? "" : "levels/" + folder + "/level";
+    const std::string folder = LevelDataPath(ckGameController::currentGameCusine);
+    return folder.empty() ? "" : folder + "/level";
+}
+
+std::string DataConst::LevelDataPath(EnumCusine cuisine) {
+    const std::string folder = kitchenOf(cuisine).levelFolder;
+    return folder.empty() ? "" : "levels/" + folder;
 }
 
 std::vector<int> DataConst::applianceIds(EnumCusine cuisine) {

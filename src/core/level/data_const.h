@@ -64,6 +64,8 @@ struct DataConst {
     static std::string CusineGeometryName();
     /// The open cuisine's built-in levels, such as "levels/North/level"; the level's number follows.
     static std::string LoadLevel();
+    /// The folder of a cuisine's built-in levels, under data/.
+    static std::string LevelDataPath(EnumCusine cuisine);
     /// Ascending.
     static std::vector<int> applianceIds(EnumCusine cuisine);
 };

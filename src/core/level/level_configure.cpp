@@ -5,7 +5,7 @@
 #include "core/game/game_controller.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/data_const.h"
-#include "core/level/drink_plan.h"
+#include "core/level/level_rules.h"
 #include "core/level/stored_levels.h"
 #include "core/ports/reports.h"
 #include "engine/engine.h"
@@ -109,6 +109,7 @@ void LevelConfigure::useLevel(Level level) {
     currentLevel = std::move(level);
     isNewXML = currentLevel.isNewXML;
     if (isNewXML) {
+        engine::log("HURRAY NEW LEVEL");
         drinksList.clear();
         currentLevel.totalNumberOfCustomersToServe = static_cast<int>(currentLevel.currentLevelItemNeeded.size());
     }

@@ -1,6 +1,6 @@
 #include "core/game/game_controller.h"
-#include "core/level/drink_plan.h"
 #include "core/level/level_configure.h"
+#include "core/level/level_rules.h"
 #include "core/level/list_operation.h"
 
 #include <numeric>

@@ -66,6 +66,19 @@ bool checkForCuisine(int levelNumber) {
     return isCuisineXMLavailable(openCuisineFolder(), levelNumber);
 }
 
+void loadXMLfromDirectory(int levelNumber) {
+    if (checkForCuisine(levelNumber)) {
+        engine::log("  File is LOADED ");
+    }
+}
+
+Level Deserialize(const std::string& path) {
+    if (formats::fileExists(path)) {
+        engine::log("  file exists ");
+    }
+    return XMLTransport::Load(path);
+}
+
 Level DeserializeDecrypted(std::string_view text) {
     return formats::fromXml<Level>(text);
 }

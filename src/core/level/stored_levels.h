@@ -21,9 +21,13 @@ std::optional<std::string> storedLevelPath(int levelNumber);
 bool isCuisineXMLavailable(std::string_view folder, int levelNumber);
 /// Whether the open cuisine has a stored file of that level, sound or not.
 bool checkForCuisine(int levelNumber);
+/// Says in the log that it has.
+void loadXMLfromDirectory(int levelNumber);
 
 /// The level in a deciphered text. Throws `formats::Error`.
 Level DeserializeDecrypted(std::string_view text);
+/// The level in a plain file. Throws `formats::Error`.
+Level Deserialize(const std::string& path);
 }  // namespace ckFireLoadXmlOnLevelStart
 
 namespace ckFireCheckXml {

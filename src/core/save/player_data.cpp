@@ -37,9 +37,9 @@ PlayerData::PlayerData() : cuisineThreeUnlockedAtTime(engine::now()), lastLaunch
 
 void PlayerData::Init() {
     if (CuisinData.empty()) {
-        InitCuisine();
         gameInstalledAtTime = engine::nowUtc();
     }
+    InitCuisine();
     if (supplyMaxAmount == 0) {
         supplyunitGenerationTime = firstSupplyStepSeconds;
         supplyGenerationUnits = 1;
@@ -50,16 +50,14 @@ void PlayerData::Init() {
     if (iCurrentStars.empty()) {
         iCurrentStars.resize(regularCuisineCount);
     }
-    const int southern = GetCuisineIndex(EnumCusine::Southern);
-    if (!CuisinData.at(southern).isCuisineIntroduced) {
+    if (!CuisinData.at(cuisineIndex(EnumCusine::Southern)).isCuisineIntroduced) {
         usingNewCuisine = false;
     }
 }
 
 void PlayerData::InitCuisine() {
-    CuisinData.clear();
     for (int index = 0; index <= cuisineIndex(EnumCusine::SpecialEventCuisine); ++index) {
-        CuisinData.push_back(GetInitCuisine(cuisineAt(index)));
+        GetCuisineIndex(cuisineAt(index));
     }
 }
 

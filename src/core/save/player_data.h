@@ -75,6 +75,7 @@ struct PlayerData {
 
     /// Completes a new or loaded record: the five cuisines, the supply rules and the star counters.
     void Init();
+    /// Gives every cuisine that lacks one a fresh record.
     void InitCuisine();
     static CuisineData GetInitCuisine(EnumCusine type);
     /// Appends a fresh record when the cuisine has none.

@@ -1,4 +1,4 @@
-#include "core/level/drink_plan.h"
+#include "core/level/level_rules.h"
 
 #include <fmt/core.h>
 
