@@ -30,7 +30,6 @@ private:
     engine::Routine showTrashValue();
 
     engine::Ref<engine::Object> withCoinRoot;
-    engine::Ref<engine::Object> dustBinrefPoint;
     engine::Ref<engine::Text> textWithCoin;
     std::vector<engine::Ref<engine::Object>> feedbackObject;
     engine::RoutineHandle trashPopup;

@@ -187,6 +187,8 @@ private:
     void DestroyStoryPanel();
     engine::Routine CoinToHUD(engine::Vec3 start);
     engine::Routine HUDtoSupply(engine::Ref<engine::Object> end);
+
+    engine::RoutineHandle backKeyDebounce;
 };
 
 /// `*UIRoot::root` and its popups, for short.

@@ -19,4 +19,11 @@ private:
     void onPointerExit(const engine::Pointer&) override { MakeitFalse(); }
 };
 
+/// Lies behind the mask, and takes the presses that come through the hole but miss the target.
+class TutorialAimGuard final : public engine::Component, public engine::PressTarget, public engine::PressFilter {
+public:
+    std::optional<engine::Box> pressArea() const override { return object().localBox(); }
+    bool acceptsPress(engine::Vec2 local) override;
+};
+
 }  // namespace zestora

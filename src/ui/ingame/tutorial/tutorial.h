@@ -44,6 +44,8 @@ public:
     /// Starts the status check whatever the game's state.
     void StartTheInvoke();
     bool isInUITutorial() const { return isUItutorial; }
+    bool isChainRunning() const { return !arryObjects.empty(); }
+    bool isHoldLessonRunning() const { return isHoldLesson; }
 
     void showBackPanel(bool shown) override;
     bool isMaskPressed() const override;
@@ -51,6 +53,9 @@ public:
 
     // The hole, the hand and the speech box: tutorial_focus.cpp
 
+    /// A press at that point of the world would reach the target, and not a neighbour that shares the hole.
+    bool isOnTarget(engine::Vec2 point) const;
+    /// For the rest of the step.
     void IncreaseRectangularSize(float m);
     /// None hides the speech box.
     void SetDialogText(const std::optional<std::string>& text);
@@ -89,16 +94,18 @@ private:
 
     void begin(Chain chain, bool inMenus);
     void TriggerNextTutorial();
-    void SetTo(engine::Ref<engine::Object> target);
+    void beginStep();
     void setToButton(const engine::Ref<engine::Object>& target);
     void setToStation(const engine::Ref<engine::Object>& target);
-    void runStepActions();
+    void watchButton();
     void ProceedTutorialProcess(engine::Ref<engine::Object> target);
     void CheckTutorialStatus();
     void OnTutorialItemPlaced();
     void OnTutorialStationProcessed();
     void OnTutorialFinish();
 
+    /// With none, the dark goes too.
+    void showFocus(const engine::Ref<engine::Object>& focus);
     void focusOnStation(const engine::Object& station);
     void focusOnButton();
     void SetDialogBoxPosition();
@@ -107,10 +114,11 @@ private:
     void SetObjectsforUpgradeName();
     static void unlockMarketLists();
 
+    std::string tandoorText(const engine::Object& tandoor);
     void markLassiLesson();
 
     engine::Ref<engine::Object> circularFocus;
-    engine::Ref<engine::Object> CanvasRect;
+    engine::Ref<engine::Object> mask;
     engine::Ref<engine::Object> dialogbox;
     engine::Ref<engine::Text> txDialog;
     engine::Ref<engine::Skeleton> arrowObj;
@@ -129,7 +137,9 @@ private:
     std::string methodToCall;  ///< the name on the market lesson's card
     std::size_t lenghtFor = 0;
     float focusScale = 1;
-    float targetHiddenSeconds = 0;
+    float unpressableSeconds = 0;
+    bool hasDialog = false;
+    bool isHoldLesson = false;
     bool isBurnLesson = false;  ///< the chain is the one that a burnt dish started
 };
 

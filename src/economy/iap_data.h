@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/framework/base_property.h"
+
+namespace zestora {
+
+/// The store screen.
+class ckIAPData final : public UIBaseProperty {
+public:
+};
+
+}  // namespace zestora

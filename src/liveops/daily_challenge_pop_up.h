@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/game/views.h"
+
+namespace zestora {
+
+/// The list of today's challenges.
+class UIDailyChallengePopUp final : public ckUI::UIMonoProperty {
+public:
+    void OnClose();
+};
+
+}  // namespace zestora

@@ -1,0 +1,66 @@
+#include "core/game/game_controller.h"
+#include "core/ports/screens.h"
+#include "economy/insufficient_coin.h"
+#include "ui/framework/shown.h"
+#include "ui/framework/ui_root.h"
+#include "ui/ingame/game_info.h"
+#include "ui/ingame/pause.h"
+#include "ui/ingame/result_screen.h"
+#include "ui/ingame/tutorial/hand.h"
+#include "ui/menus/settings_panel.h"
+
+namespace zestora {
+
+namespace {
+
+bool isFestival() {
+    return ckGameController::CurrentCusine() == EnumCusine::SpecialEventCuisine;
+}
+
+UIGameInfo& banners() {
+    return *(isFestival() ? uiPopups().holiGameInfo : uiPopups().gameInfo);
+}
+
+/// Passes what gameplay asks of the interface on to the screens that `UIRoot` knows.
+class UIScreensPort final : public engine::Component, public ports::ScreensPort {
+public:
+    void clearMenus() override {
+        uiRoot().ClearNavigations();
+        uiRoot().backGround->setActive(false);
+    }
+    void showLoadingSpinner(bool shown) override { uiPopups().ActiveLoadingBar(shown); }
+    void playInterfaceSound(const engine::AudioClip& clip) override { uiRoot().playSound(clip); }
+
+    void showDimmer() override { uiPopups().backPanel->setActive(true); }
+    void releaseDimmer() override {
+        if (!isShown(uiPopups().settings) && !isShown(uiPopups().inSufficientCoinPopup)) {
+            uiPopups().backPanel->setActive(false);
+        }
+    }
+
+    void pointHandAt(engine::Object& target) override { uiRoot().hand->SetHandObject(target); }
+    void hideHand() override { uiRoot().hand->Disablehand(); }
+
+    bool isStartBannerShown() const override { return isShown(banners().startObject); }
+    bool isEndBannerShown() const override { return isShown(banners().endObject); }
+    void showPausePopup() override { uiPopups().pausemenu->Show(); }
+
+    void showResults() override { UIResultScreen::inUse().ShowWinScreen(); }
+    void countTrash(int penalty) override {
+        UIResultScreen::inUse().foodTrashAmount += penalty;
+        ++UIResultScreen::inUse().foodTrashCount;
+    }
+    void resetTrashCount() override {
+        UIResultScreen::inUse().foodTrashAmount = 0;
+        UIResultScreen::inUse().foodTrashCount = 0;
+    }
+
+private:
+    void onCreate() override { ports::plug<ports::ScreensPort>(*this); }
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(UIScreensPort);
+
+}  // namespace zestora

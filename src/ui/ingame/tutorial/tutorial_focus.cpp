@@ -1,0 +1,127 @@
+#include "economy/upgrade_card.h"
+#include "engine/engine.h"
+#include "engine/space/collider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/ingame/tutorial/tutorial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zestora {
+
+namespace {
+
+constexpr float buttonMargin = 40;
+constexpr engine::Vec2 cardFocusSize{230, 320};
+constexpr engine::Vec3 pointerOffset{8.7f, -12.3f, 0};
+constexpr float stationMargin = 24;
+constexpr float smallestHole = 96;
+
+/// The part of the world that a lesson lights up for a kitchen object.
+engine::Box areaOf(const engine::Object& station) {
+    const bool isSauce = station.name == "SoyaSauceStation" || station.name == "ChillySauceStation";
+    if (const auto spot = isSauce ? station.findChild("SauceTutPosition") : nullptr) {
+        return {spot->position(), spot->position()};
+    }
+    if (const auto collider = station.find<engine::Collider>()) {
+        return collider->worldBox();
+    }
+    return {station.position(), station.position()};
+}
+
+/// A box of the world in the space in which a focus is placed.
+engine::Box besides(const engine::Object& focus, const engine::Box& worldBox) {
+    return focus.parent()->toWorld().inverse().apply(worldBox);
+}
+
+void place(engine::Object& focus, engine::Vec2 centre, engine::Vec2 size) {
+    focus.rect().anchoredPosition = {std::trunc(centre.x), std::trunc(centre.y)};
+    focus.rect().sizeDelta = {std::round(size.x), std::round(size.y)};
+}
+
+void moveToSide(engine::Object& object, bool left) {
+    float& x = object.rect().anchoredPosition.x;
+    x = left ? -std::abs(x) : std::abs(x);
+}
+
+}  // namespace
+
+bool UItutorial::isOnTarget(engine::Vec2 point) const {
+    if (!tempStationObj || isHoldLesson) {
+        return true;
+    }
+    if (isUItutorial) {
+        return tempStationObj->worldBox().contains(point);
+    }
+    // Some targets only mark a spot on another object's collider.
+    return engine::raycast(point) == engine::raycast(areaOf(*tempStationObj).centre());
+}
+
+void UItutorial::showFocus(const engine::Ref<engine::Object>& focus) {
+    circularFocus->setActive(focus == circularFocus);
+    rectangularFocus->setActive(focus == rectangularFocus);
+    mask->setActive(static_cast<bool>(focus));
+}
+
+void UItutorial::focusOnStation(const engine::Object& station) {
+    const engine::Box area = besides(*circularFocus, areaOf(station));
+    const float diameter = std::max({area.size().x + stationMargin, area.size().y + stationMargin, smallestHole});
+    place(*circularFocus, area.centre(), engine::Vec2(diameter));
+}
+
+void UItutorial::focusOnButton() {
+    const engine::Box button = besides(*rectangularFocus, tempStationObj->worldBox());
+    if (const auto card = tempStationObj->findInParents<UIUpgradeCard>()) {
+        place(*rectangularFocus, besides(*rectangularFocus, card->object().worldBox()).centre(),
+              cardFocusSize * focusScale);
+    } else {
+        place(*rectangularFocus, button.centre(), (button.size() + buttonMargin) * focusScale);
+    }
+    const engine::Vec2 toButton = button.centre() - rectangularFocus->rect().anchoredPosition;
+    rectangularFocus->findChild("Pointer")->setLocalPosition(engine::Vec3(toButton, 0) + pointerOffset);
+}
+
+void UItutorial::IncreaseRectangularSize(float m) {
+    focusScale *= m;
+    rectangularFocus->rect().sizeDelta *= m;
+}
+
+void UItutorial::SetDialogText(const std::optional<std::string>& text) {
+    hasDialog = text.has_value();
+    // Shown afresh, so that a new sentence pops in.
+    dialogbox->setActive(false);
+    dialogbox->setActive(hasDialog);
+    txDialog->setText(text.value_or(""));
+}
+
+void UItutorial::SetDialogBoxPosition() {
+    const auto& focus = circularFocus->isActiveSelf() ? circularFocus : rectangularFocus;
+    const bool atBottom = focus->rect().anchoredPosition.y > 0;
+    engine::Rect& box = dialogbox->rect();
+    box.anchorMin = box.anchorMax = box.pivot = {0.5f, atBottom ? 0 : 1};
+    box.anchoredPosition = atBottom ? BottomWaypointForTutorial : TopWaypointForTutorial;
+
+    const bool onLeft = currentTutorial && currentTutorial->FlipSpeechCharacterToLeftSide;
+    if (onLeft) {
+        engine::logError("Flip to Left");
+    }
+    speechBubbleArrow->sprite = onLeft ? speechBubbleArrowLeftSide : speechBubbleArrowRighSide;
+    UserForFlipSpeechTutotial->localRotation.y = onLeft ? 180 : 0;
+    moveToSide(speechBubbleArrow->object(), onLeft);
+    moveToSide(*UserForFlipSpeechTutotial, onLeft);
+}
+
+engine::Vec3 UItutorial::getPositionWithoutPivote(engine::Object& rect) {
+    const engine::Vec3 position = rect.position();
+    const engine::Vec2 pivot = rect.rect().pivot;
+    return {getPositionWithoutPivote(position.x, rect.size().x, pivot.x),
+            getPositionWithoutPivote(position.y, rect.size().y, pivot.y), 0};
+}
+
+float UItutorial::getPositionWithoutPivote(float value, float size, float pivot) {
+    const bool isKnownPivot = pivot == 0 || pivot == 0.5f || pivot == 1;
+    return isKnownPivot ? value + (0.5f - pivot) * size : 0;
+}
+
+}  // namespace zestora
