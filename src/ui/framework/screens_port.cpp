@@ -51,6 +51,9 @@ public:
         ++UIResultScreen::inUse().foodTrashCount;
     }
     void resetTrashCount() override {
+        if (!uiRoot().resultScreen) {
+            return;
+        }
         UIResultScreen::inUse().foodTrashAmount = 0;
         UIResultScreen::inUse().foodTrashCount = 0;
     }

@@ -78,8 +78,12 @@ void UIRoot::StartLoading() {
 
 void UIRoot::LoadInitialGame() {
     UIBGScale::instance->SetMainBG();
-    hud->worldHud.Show();
-    homeScreen->Show();
+    if (hud) {
+        hud->worldHud.Show();
+    }
+    if (homeScreen) {
+        homeScreen->Show();
+    }
 }
 
 void UIRoot::OnLoadingComplete() {

@@ -50,6 +50,9 @@ engine::Ref<UIUpgradeCard> shownCardNamed(const std::string& name) {
 }  // namespace
 
 void UItutorial::GenerateElementsForMarketTut() {
+    if (!uiRoot().market) {
+        return;
+    }
     for (const MarketLesson& lesson : marketLessons()) {
         if (arryObjects.front() == lesson.tab) {
             methodToCall = lesson.cardName;
@@ -82,6 +85,9 @@ void UItutorial::SetObjectsforUpgradeName() {
 }
 
 void UItutorial::unlockMarketLists() {
+    if (!uiRoot().market) {
+        return;
+    }
     for (const MarketLesson& lesson : marketLessons()) {
         lockScrolling(*lesson.list, false);
     }
