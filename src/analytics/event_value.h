@@ -19,6 +19,9 @@ struct EventValue {
     EventValue(EnumCusine cuisine) : EventValue(static_cast<int>(cuisine)) {}
     EventValue(bool) = delete;
 
+    static EventValue yesOrNo(bool flag) { return flag ? "Yes" : "No"; }
+    static EventValue trueOrFalse(bool flag) { return flag ? "True" : "False"; }
+
     std::string text;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "online/popup_sounds.h"
 
 namespace engine {
 class Text;
@@ -30,6 +31,7 @@ private:
     void showPage(Page page);
     void resumeAndClose();
 
+    PopupSounds sounds;
     engine::Ref<engine::Object> root;
     engine::Ref<engine::Object> backPanel;
     engine::Ref<engine::Text> PopUpHeaderText;

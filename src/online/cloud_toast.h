@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "online/popup_sounds.h"
 
 namespace zestora {
 
-/// Tells the player for 2 s that the cloud copy was taken.
+/// Tells the player for 2 s that the cloud copy was taken. Run-long, since the loading scene ends sooner than that.
 class cloudToastScript final : public engine::Component {
 public:
     static void describe(formats::Fields<cloudToastScript>& field);
@@ -18,6 +19,7 @@ public:
 private:
     void onCreate() override;
 
+    PopupSounds sounds;
     engine::Ref<engine::Object> root;
 };
 

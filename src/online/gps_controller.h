@@ -28,7 +28,8 @@ public:
     void AuthenticateUserForGPS(SignIn who = SignIn::Automatic);
 
     /// Raises the save counter, and uploads if the game is online, signed in and in step with the cloud.
-    void attemptUpload(platform::Cloud::Done committed = {});
+    /// `committed` hears whether the cloud now has the record.
+    void attemptUpload(const platform::Cloud::Done& committed = {});
     /// Reads the slot and compares; signed out, reloads the save file instead.
     void LoadCloudData();
     /// Makes the cloud copy that was last read the player's record.
@@ -40,6 +41,8 @@ public:
     /// Uploads, and only once the cloud has the record signs out, deletes the local files and restarts the game.
     /// Otherwise it keeps everything and tells the player that there is no connection.
     void signOut();
+    /// Signs out when signed in, else signs in.
+    void toggleSignIn();
     /// Deletes the cloud copy.
     static void ResetPlayerData();
 
@@ -58,7 +61,6 @@ private:
     void leaveAccount();
 
     std::shared_ptr<PlayerData> cloudData;
-    bool isSigningOut = false;
 };
 
 }  // namespace zestora

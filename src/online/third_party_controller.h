@@ -37,8 +37,10 @@ public:
     /// Starts measuring the load of the scene "Game".
     void StartRecording();
 
+    static constexpr int dummyAdFailed = 0;
+    static constexpr int dummyAdWatched = 1;
     static void ShowDummyAdCallbackPopup();
-    /// The test popup's answer to the pending video: 1 for watched, 0 for failed.
+    /// The test popup's answer to the pending video.
     void DummyAdCallback(int actionNum);
 
     // What the ad service answers, through `AdsManager`.

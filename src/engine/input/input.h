@@ -33,6 +33,8 @@ public:
     bool wasPressed() const { return !down.empty() && down.front().began; }
     bool wasReleased() const { return !down.empty() && down.front().ended; }
     bool wasBackPressed() const { return back; }
+    /// Keeps this frame's back key from whoever looks later.
+    void swallowBack() { back = false; }
     float scrolled() const { return wheel; }
     const std::string& typed() const { return text; }
 

@@ -1,0 +1,124 @@
+#include "analytics/analytics_manager.h"
+#include "analytics/screen_readings.h"
+#include "analytics/upgrade_totals.h"
+#include "core/game/game_controller.h"
+#include "engine/engine.h"
+
+namespace zestora {
+
+using P = EventParameter;
+
+void ckAnalyticsManager::sendFlow(EventName::Name eventName, Value quantity, Value type, const EventData& extra) const {
+    if (quantity.text == "0") {
+        return;
+    }
+    const bool isPowerUp = eventName.Value == EventName::Powerup_Sourced.Value;
+    EventData data{{P::Level_Number, readings::currentLevelNumber()}, {isPowerUp ? P::Powerup_type : P::id_type, type}, {P::quantity, quantity}};
+    data.insert(data.end(), extra.begin(), extra.end());
+    sendAndList(eventName, data);
+}
+
+void ckAnalyticsManager::CoinSourced(Value Quantity, Value idType) const {
+    sendFlow(EventName::Coins_Sourced, Quantity, idType);
+}
+
+void ckAnalyticsManager::GemSourced(Value Quantity, Value idType) const {
+    sendFlow(EventName::Gems_Sourced, Quantity, idType);
+}
+
+void ckAnalyticsManager::SuppplySourced(Value Quantity, Value idType) const {
+    sendFlow(EventName::Supplies_Sourced, Quantity, idType, {{P::Previous_Screen_2, readings::screenBeforeStore()}});
+}
+
+void ckAnalyticsManager::PowerUpSourced(Value Quantity, Value powerUpName, Value idType) const {
+    sendFlow(EventName::Powerup_Sourced, Quantity, idType, {{P::PowerUp_Name, powerUpName}});
+}
+
+void ckAnalyticsManager::CoinSinked(Value Quantity, Value idType) const {
+    sendFlow(EventName::Coins_Sinked, Quantity, idType);
+}
+
+void ckAnalyticsManager::GemSinked(Value Quantity, Value idType) const {
+    sendFlow(EventName::Gems_Sinked, Quantity, idType);
+}
+
+void ckAnalyticsManager::SuppplySinked(Value Quantity, Value idType) const {
+    sendFlow(EventName::Supplies_Sinked, Quantity, idType);
+}
+
+void ckAnalyticsManager::SetItemUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins, Value sink_Gems, Value screenName) const {
+    const auto steps = UpgradeTotals::ofOpenCuisine().items;
+    setEvent(EventName::Item_Upgrade, {
+        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+        {P::Item_Name, itemName},
+        {P::Sink_Coins, sink_Coins},
+        {P::Sink_Gems, sink_Gems},
+        {P::Screen_Name, screenName},
+        {P::Count_of_Upgrades_Items, steps.done},
+        {P::Available_Upgrades_Items, steps.available}});
+    CoinSinked(sink_Coins, screenName);
+    GemSinked(sink_Gems, screenName);
+}
+
+void ckAnalyticsManager::SetStationUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins, Value /*sink_Gems*/, Value screenName) const {
+    const auto steps = UpgradeTotals::ofOpenCuisine().appliances;
+    setEvent(EventName::Station_Upgrade, {
+        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+        {P::Item_Name, itemName},
+        {P::Sink_Coins, sink_Coins},
+        {P::Screen_Name, screenName},
+        {P::Count_of_Upgrades_Appliance, steps.done},
+        {P::Available_Upgrades_Appliance, steps.available}});
+    CoinSinked(sink_Coins, screenName);
+}
+
+void ckAnalyticsManager::SetDecorUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins, Value sink_Gems, Value screenName) const {
+    const auto steps = UpgradeTotals::ofOpenCuisine().decor;
+    setEvent(EventName::Decor_Upgrade, {
+        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+        {P::Item_Name, itemName},
+        {P::Sink_Coins, sink_Coins},
+        {P::Sink_Gems, sink_Gems},
+        {P::Screen_Name, screenName},
+        {P::Count_of_Upgrades_Decor, steps.done},
+        {P::Available_Upgrades_Decor, steps.available}});
+    CoinSinked(sink_Coins, screenName);
+    GemSinked(sink_Gems, screenName);
+}
+
+void ckAnalyticsManager::SendCoinDataOnUpgrade(Value cusineNumber, Value levelnumber) {
+    setEvent(EventName::On_In_Game_Upgrades_Made, {{P::Coins_Spend, ckGameController::playerDaya->TotalCoins_Spend}, {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)}});
+    ++totalUpgradesDone;
+}
+
+void ckAnalyticsManager::SetCurrencyConversionEvent(Value cusineNumber, Value levelnumber, Value eventName, Value itemName, Value screenName, Value source_Coins, Value sink_Gems, Value VideoWatched) const {
+    setEvent(EventName::Currency_Conversion, {
+        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+        {P::Event_Name, eventName},
+        {P::Item_Name, itemName},
+        {P::Screen_Name, screenName},
+        {P::Source_Coins, source_Coins},
+        {P::Sink_Gems, sink_Gems},
+        {P::Watch_Video, VideoWatched}});
+    CoinSourced(source_Coins, screenName);
+    GemSinked(sink_Gems, screenName);
+}
+
+void ckAnalyticsManager::OutOfSupply(Value screenName, bool watchAd) const {
+    sendAndList(EventName::Out_of_supplies, {{P::Level_Number, readings::currentLevelNumber()}, {P::Screen_Name, screenName}, {P::Watch_AD, EventValue::trueOrFalse(watchAd)}});
+}
+
+void ckAnalyticsManager::GiftBoxCloseEvent() const {
+    setEvent(EventName::Gift_reward_Closed, {{P::Cuisine_Number, GetMaxedCuisinePlayed()}, {P::Level_Number, GetPlayerLevel()}});
+}
+
+void ckAnalyticsManager::GiftRewardLose() const {
+    setEvent(EventName::Gift_reward_Lose, {{P::Level_Number, readings::currentLevelNumber()}});
+}
+
+void ckAnalyticsManager::SpecialOfferEvent() const {
+    engine::logError("SpecialOfferEvent");
+    setEvent(EventName::Special_Offer_Popup, {{P::Cuisine_Name, ckGameController::GetCuisineName()}, {P::Level_Number, GetPlayerLevel()}});
+}
+
+}  // namespace zestora

@@ -1,0 +1,52 @@
+#include "online/ads_data_validator.h"
+
+#include "analytics/progress.h"
+#include "engine/engine.h"
+#include "online/third_party_controller.h"
+
+#include <algorithm>
+
+namespace zestora {
+namespace {
+
+template <class Gate>
+bool hasReached(const Gate& gate) {
+    return AdsDataValidator::GetMaxedCuisinePlayed() >= gate.CuisineToUnlock && AdsDataValidator::GetMaxLevelPlayed() >= gate.LevelToUnlock;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(AdsDataValidator);
+
+void AdsDataValidator::describe(formats::Fields<AdsDataValidator>& field) {
+    field("remoteAdsData", &AdsDataValidator::remoteAdsData);
+}
+
+void AdsDataValidator::ShowForcedAds(InterstitialPointName point) {
+    auto& entries = remoteAdsData.FIvisibility;
+    const auto entry = std::ranges::find(entries, point, &RemoteAdsData::PointData::point);
+    if (entry == entries.end() || !entry->visibility || !hasReached(remoteAdsData) || !hasReached(*entry)) {
+        return;
+    }
+    entry->frequency = std::max(entry->frequency, 1);
+    if (++visitCount[point] % entry->frequency == 0) {
+        ThirdPartyController::Instance()->ShowInterstitialAd();
+    }
+}
+
+void AdsDataValidator::PrintObject() {
+    for (auto& entry : remoteAdsData.FIvisibility) {
+        entry.pointName = formats::enumName(entry.point);
+    }
+}
+
+int AdsDataValidator::GetMaxedCuisinePlayed() {
+    return Progress::ofPlayer().lastCuisineIndex() + 1;
+}
+
+int AdsDataValidator::GetMaxLevelPlayed() {
+    const Progress progress = Progress::ofPlayer();
+    return progress.completedLevels.at(progress.unbrokenCuisineIndex());
+}
+
+}  // namespace zestora

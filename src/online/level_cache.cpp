@@ -1,0 +1,44 @@
+#include "online/level_cache.h"
+
+#include "analytics/analytics_manager.h"
+#include "core/level/level.h"
+#include "core/level/stored_levels.h"
+#include "formats/files.h"
+#include "platform/services.h"
+
+namespace zestora::levelCache {
+
+bool isCuisineName(std::string_view name) {
+    constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+    return !name.empty() && name.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+bool isPlayableLevel(std::string_view xml) {
+    constexpr std::size_t starCount = 3;
+    try {
+        const Level level = ckFireLoadXmlOnLevelStart::DeserializeDecrypted(xml);
+        return level.timeForLevel > 0 && level.totalNumberOfCustomersToServe > 0 && level.coinsRequiredForStars.size() >= starCount && !level.currentLevelItemNeeded.empty();
+    } catch (const formats::Error&) {
+        return false;
+    }
+}
+
+bool exists() {
+    return formats::folderExists(platform::services().dataFolder.file("Levels"));
+}
+
+bool SaveFile(std::string_view xml, const std::string& cuisineName, int levelNumber) {
+    const std::optional<std::string> path = ckFireLoadXmlOnLevelStart::storedLevelPath(cuisineName, levelNumber);
+    if (!path) {
+        return false;
+    }
+    try {
+        formats::replaceFile(*path, LevelFileCryptOperation::Encrypt(xml));
+        return true;
+    } catch (const formats::Error& error) {
+        analytics().SetFireBaseFailure("File Storage Download level Save Fail ", *path + ' ' + error.what());
+        return false;
+    }
+}
+
+}  // namespace zestora::levelCache
