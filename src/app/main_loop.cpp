@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "engine/base/frame_meter.h"
 #include "engine/base/time.h"
 #include "engine/sdl/mixer.h"
 
@@ -25,6 +26,7 @@ constexpr double minimisedNap = 0.2;
 void runMainLoop(Application& application, engine::Window& window) {
     engine::Mixer mixer;
     Clock::time_point last = Clock::now();
+    Clock::time_point lastDrawn = last;
     double owed = engine::stepSeconds;
     const auto settle = [&] {
         const Clock::time_point now = Clock::now();
@@ -44,6 +46,7 @@ void runMainLoop(Application& application, engine::Window& window) {
             application.step();
         }
         engine::guarded("drawing", [&window] { window.present(); });
+        engine::frameMeter().count(std::chrono::duration<double>(last - std::exchange(lastDrawn, last)).count());
     }
     application.world.quit();
 }

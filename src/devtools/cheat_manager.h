@@ -30,8 +30,6 @@ public:
 private:
     bool wantsGui() const override { return debugEnabled; }
     void onGui() override;
-    void drawPurseButtons();
-    void drawProgressButtons();
     void onCuisineChanged();
     void onLevelChanged();
 
@@ -40,6 +38,7 @@ private:
     int cusineValue = 1;
     int levelValue = 1;
 
+    engine::Ref<engine::Object> frameRateDisplay;
     engine::Ref<engine::Object> cheatPannel;
     engine::Ref<engine::Slider> cusineInputSlider;
     engine::Ref<engine::Slider> levelInputSlider;
