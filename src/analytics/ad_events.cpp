@@ -1,6 +1,6 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/screen_readings.h"
-#include "REWARDTYPE"
+#include "ui/framework/reward_records.h"
 #include "online/internet_checker.h"
 
 namespace zestora {

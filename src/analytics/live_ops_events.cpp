@@ -2,7 +2,7 @@
 #include "analytics/screen_readings.h"
 #include "core/game/game_controller.h"
 #include "core/records/daily_task.h"
-#include "REWARDTYPE"
+#include "ui/framework/reward_records.h"
 #include "platform/services.h"
 
 namespace zestora {

@@ -12,6 +12,7 @@
 #include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "platform/services.h"
+#include "ui/menus/loading_game.h"
 
 namespace zestora {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* slotName = "SaveZestora";
 constexpr std::string_view noAccount = "User01";
 constexpr std::string_view dailyDataFile = "DailyData";
-constexpr std::string_view giveSignInKey = "GiveSignin";
 constexpr std::string_view rewardOnIntroKey = "GiveGPGSSignInRewardOnIntro";
 
 /// The slot's details want a played time, and we keep none: 1 day, 2 hours and 30 seconds.
@@ -56,7 +56,7 @@ void replaceRecord(std::shared_ptr<PlayerData> record) {
     if (!onlineScreens::isLoadingScene()) {
         onlineScreens::showRestartNotice();
         ports::screens().showLoadingSpinner(false);
-        preferences().setInt(giveSignInKey, Open);
+        preferences().setInt(LoadingGame::giveSignInKey, Open);
     }
 }
 
@@ -67,7 +67,7 @@ void noteSignInReward() {
 }
 
 void onSignInRefused() {
-    preferences().setInt(giveSignInKey, Refused);
+    preferences().setInt(LoadingGame::giveSignInKey, Refused);
     if (onlineScreens::isLoadingScene()) {
         Events::onGPGSignInFailed.raise();
     }
@@ -118,7 +118,7 @@ void ckGpsController::AuthenticateUserForGPS(SignIn who) {
 void ckGpsController::onSignedIn() {
     player().isLogedInGPS = true;
     LoadCloudData();
-    preferences().setInt(giveSignInKey, Granted);
+    preferences().setInt(LoadingGame::giveSignInKey, Granted);
     analytics().SetOnGPG_Sign_In_Success();
     if (onlineScreens::isLoadingScene()) {
         noteSignInReward();
@@ -215,8 +215,8 @@ void ckGpsController::leaveAccount() {
     onlineScreens::refreshSignInSwitch();
     deleteLocalFile(DataLoaderController::dataFilename);
     deleteLocalFile(dailyDataFile);
-    preferences().setInt(giveSignInKey, Open);
-    engine::loadScene("Loading");
+    preferences().setInt(LoadingGame::giveSignInKey, Open);
+    engine::loadScene(LoadingGame::sceneName);
 }
 
 void ckGpsController::ResetPlayerData() {

@@ -1,7 +1,7 @@
 #include "online/plugin_manager.h"
 
 #include "engine/engine.h"
-#include "LEAGUE"
+#include "liveops/league_clock.h"
 #include "online/gps_controller.h"
 #include "online/online_screens.h"
 #include "online/third_party_controller.h"

@@ -6,7 +6,7 @@
 #include "core/ports/screens.h"
 #include "core/save/data_loader.h"
 #include "engine/engine.h"
-#include "NOTIFICATIONS"
+#include "liveops/notification_manager.h"
 #include "online/ads_data_validator.h"
 #include "online/ads_manager.h"
 #include "online/internet_checker.h"

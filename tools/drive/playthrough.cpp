@@ -75,6 +75,9 @@ zestora::Application& Playthrough::game() {
         }
         isLaunched = true;
         application->launch(options.scene);
+        if (options.verbose) {
+            engine::setLoggingEnabled(true);  // A live build has just switched it off.
+        }
     }
     return *application;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace zestora {
+
+/// The remote record of the same name.
+struct DailyChallengeData {
+    int maxReroll = 0;
+};
+
+/// Keeps the daily challenges' state and file.
+class ckDailyChallengeController final : public engine::Component {
+public:
+    static inline engine::Ref<ckDailyChallengeController> instace;
+
+    DailyChallengeData dailyChallengeData;
+};
+
+}  // namespace zestora
