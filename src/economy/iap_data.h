@@ -7,6 +7,8 @@ namespace zestora {
 /// The store screen.
 class ckIAPData final : public UIBaseProperty {
 public:
+    static inline engine::Ref<ckIAPData> iapDaTa;
+    std::string previousName = "NA";  ///< analytics reports it as the source screen of supplies
 };
 
 }  // namespace zestora

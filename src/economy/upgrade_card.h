@@ -12,6 +12,8 @@ namespace zestora {
 /// One upgrade on offer in the market.
 class UIUpgradeCard final : public engine::Component {
 public:
+    bool isInsufficentCoinsAddedViaVideos = false;
+    void OnUpgradeButton();
     engine::Ref<engine::Object> root;
     engine::Ref<engine::Text> txName;
     engine::Ref<engine::Button> btButton;
