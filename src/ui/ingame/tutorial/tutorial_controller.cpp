@@ -118,15 +118,15 @@ void TutorialController::StartTrashProcess(engine::Ref<engine::Object> station) 
         engine::Object& target = collider->object();
         if (target.tag == "targetCol" && collider->isEnabled() && target.name != station->name) {
             collider->setEnabled(false);
-            ObjectsActiveb4Trash.emplace_back(target);
+            ObjectsActiveb4Trash.emplace_back(collider);
         }
     }
 }
 
 void TutorialController::ReactivateTrashObjects() {
-    for (const auto& target : std::exchange(ObjectsActiveb4Trash, {})) {
-        if (target) {
-            target->get<engine::Collider>().setEnabled(true);
+    for (const auto& collider : std::exchange(ObjectsActiveb4Trash, {})) {
+        if (collider) {
+            collider->setEnabled(true);
         }
     }
 }

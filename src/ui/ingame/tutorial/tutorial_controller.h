@@ -69,7 +69,7 @@ private:
 
     bool StartTutorial = false;  ///< set in the scene to try the tutorial `tempTutorialId` out
     int tempTutorialId = 0;
-    std::vector<engine::Ref<engine::Object>> ObjectsActiveb4Trash;
+    std::vector<engine::Ref<engine::Component>> ObjectsActiveb4Trash;  ///< the colliders that were switched off
 };
 
 FORMATS_ENUM(TutorialController::ActionObjectType, Gameobject, CustomMethod, Text, Image);

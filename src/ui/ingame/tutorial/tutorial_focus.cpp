@@ -1,3 +1,4 @@
+#include "actors/tables/customer_location.h"
 #include "economy/upgrade_card.h"
 #include "engine/engine.h"
 #include "engine/space/collider.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 namespace zestora {
 
@@ -18,16 +20,41 @@ constexpr engine::Vec3 pointerOffset{8.7f, -12.3f, 0};
 constexpr float stationMargin = 24;
 constexpr float smallestHole = 96;
 
-/// The part of the world that a lesson lights up for a kitchen object.
-engine::Box areaOf(const engine::Object& station) {
+std::vector<engine::Box> tapBoxesOf(const engine::Object& station) {
+    std::vector<engine::Box> boxes;
+    for (const auto& component : station.components()) {
+        if (const auto* collider = dynamic_cast<const engine::Collider*>(component.get())) {
+            boxes.push_back(collider->worldBox());
+        }
+    }
+    return boxes;
+}
+
+/// Where the hand points on a kitchen object.
+engine::Vec2 aimAt(const engine::Object& station) {
     const bool isSauce = station.name == "SoyaSauceStation" || station.name == "ChillySauceStation";
     if (const auto spot = isSauce ? station.findChild("SauceTutPosition") : nullptr) {
-        return {spot->position(), spot->position()};
+        return spot->position();
     }
-    if (const auto collider = station.find<engine::Collider>()) {
-        return collider->worldBox();
+    // A table's last collider is its order bubble.
+    const auto table = station.find<ckCustomerLocation>();
+    const auto boxes = tapBoxesOf(station);
+    return boxes.empty() || (table && table->isCoinAvailable()) ? engine::Vec2(station.position())
+                                                                : boxes.back().centre();
+}
+
+/// The part of the world that a lesson lights up for it.
+engine::Box areaOf(const engine::Object& station) {
+    engine::Box area{aimAt(station), aimAt(station)};
+    for (const engine::Box& box : tapBoxesOf(station)) {
+        area = {glm::min(area.min, box.min), glm::max(area.max, box.max)};
     }
-    return {station.position(), station.position()};
+    return area;
+}
+
+engine::Ref<engine::Object> objectUnder(engine::Vec2 point) {
+    const auto collider = engine::raycast(point);
+    return collider ? &collider->object() : nullptr;
 }
 
 /// A box of the world in the space in which a focus is placed.
@@ -55,7 +82,7 @@ bool UItutorial::isOnTarget(engine::Vec2 point) const {
         return tempStationObj->worldBox().contains(point);
     }
     // Some targets only mark a spot on another object's collider.
-    return engine::raycast(point) == engine::raycast(areaOf(*tempStationObj).centre());
+    return objectUnder(point) == objectUnder(aimAt(*tempStationObj));
 }
 
 void UItutorial::showFocus(const engine::Ref<engine::Object>& focus) {
@@ -68,6 +95,7 @@ void UItutorial::focusOnStation(const engine::Object& station) {
     const engine::Box area = besides(*circularFocus, areaOf(station));
     const float diameter = std::max({area.size().x + stationMargin, area.size().y + stationMargin, smallestHole});
     place(*circularFocus, area.centre(), engine::Vec2(diameter));
+    arrowObj->object().setPosition({aimAt(station), 0});
 }
 
 void UItutorial::focusOnButton() {
