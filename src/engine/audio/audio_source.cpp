@@ -13,6 +13,7 @@ void AudioSource::describe(formats::Fields<AudioSource>& field) {
     field("loop", &AudioSource::loop);
     field("volume", &AudioSource::loudness);
     field("mute", &AudioSource::muted);
+    field("echoSeconds", &AudioSource::echoSeconds);
     field("playOnEnable", &AudioSource::playOnEnable);
 }
 
@@ -29,7 +30,8 @@ void AudioSource::play() {
 }
 
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
-    if (shot && canSound()) {
+    if (shot && canSound() && !isEcho(shot)) {
+        shotTimes[shot.name()] = realTime();
         std::erase_if(oneShots, [](const Sound& sound) { return !sound.isPlaying(); });
         oneShots.push_back(begin(shot, volumeScale, false));
     }
@@ -60,6 +62,11 @@ void AudioSource::onEnable() {
     if (playOnEnable) {
         play();
     }
+}
+
+bool AudioSource::isEcho(const AudioClip& shot) const {
+    const auto last = shotTimes.find(shot.name());
+    return last != shotTimes.end() && realTime() - last->second < echoSeconds;
 }
 
 /// Wider than `isRunning`: an object that is being shown may ask before this component's own turn has come.

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/scene/component.h"
 
+#include <map>
+
 namespace engine {
 
 /// Plays its own clip and any number of overlapping one-shots. Sound counts real time, so it goes on in a pause.
@@ -45,6 +47,7 @@ private:
     void onDisable() override { stopOwnClip(); }
     Sound begin(const AudioClip& played, float volumeScale, bool looped) const;
     bool canSound() const;
+    bool isEcho(const AudioClip& shot) const;
     void stopOwnClip();
     void applyVolume() const;
     float heardVolume() const { return muted ? 0 : loudness; }
@@ -52,6 +55,8 @@ private:
     float loudness = 1;
     bool muted = false;
     bool playOnEnable = false;
+    float echoSeconds = 0;  ///< a one-shot that repeats sooner than this is dropped
+    std::map<std::string, double> shotTimes;
     Sound own;
     std::vector<Sound> oneShots;
 };

@@ -1,5 +1,6 @@
 #include "actors/tables/customer_location.h"
 #include "economy/upgrade_card.h"
+#include "engine/anim/skeleton.h"
 #include "engine/engine.h"
 #include "engine/space/collider.h"
 #include "engine/ui/image.h"
