@@ -20,17 +20,6 @@ bool isLessonBarFilling() {
            holder->findInChildren<engine::Slider>()->value() <= lessonBarFull;
 }
 
-/// The dish that a soup or momos are cooked as; none for a real drink.
-std::optional<int> dishOfDrink(int drinkId) {
-    if (isKitchen(EnumCusine::Coastal) && (drinkId == SoupDrink::Crab || drinkId == SoupDrink::Prawn)) {
-        return drinkId == SoupDrink::Crab ? crabSoupId : prawnSoupId;
-    }
-    if (isKitchen(EnumCusine::IndoChiense) && isMomo(firstMomoId + drinkId)) {
-        return firstMomoId + drinkId;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 void ckCustomer::PointerDown() {

@@ -1,8 +1,19 @@
 #include "actors/customers/customer_records.h"
 
+#include "actors/situation.h"
 #include "engine/engine.h"
 
 namespace zestora {
+
+std::optional<int> dishOfDrink(int drinkId) {
+    if (isKitchen(EnumCusine::Coastal) && (drinkId == SoupDrink::Crab || drinkId == SoupDrink::Prawn)) {
+        return drinkId == SoupDrink::Crab ? crabSoupId : prawnSoupId;
+    }
+    if (isKitchen(EnumCusine::IndoChiense) && isMomo(firstMomoId + drinkId)) {
+        return firstMomoId + drinkId;
+    }
+    return std::nullopt;
+}
 
 void CustomerVariables::describe(formats::Fields<CustomerVariables>& field) {
     field("customerEatingTime", &CustomerVariables::customerEatingTime);

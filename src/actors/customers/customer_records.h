@@ -3,6 +3,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace zestora {
 
 /// A customer's timings, in seconds.
@@ -83,5 +85,8 @@ struct SoupDrink {
 /// The dishes that the soups are cooked as.
 inline constexpr int crabSoupId = 2;
 inline constexpr int prawnSoupId = 3;
+
+/// The dish that the open kitchen cooks for a drink order: a soup or momos. None for a real drink.
+std::optional<int> dishOfDrink(int drinkId);
 
 }  // namespace zestora
