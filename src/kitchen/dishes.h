@@ -16,6 +16,9 @@ inline constexpr int chutneyProcess = 9;
 inline constexpr engine::Vec3 onPlate{0, 0, -0.5f};
 inline constexpr engine::Vec3 pickedUp{0, 0, -0.33f};
 
+/// How large a combo lies in the hand.
+inline constexpr float comboScale = 0.8f;
+
 /// Hangs an object under a holder. It keeps its local scale.
 void moveInto(engine::Object& carried, engine::Object& holder, engine::Vec3 localPosition);
 void moveInto(const Dishes& dishes, engine::Object& holder, engine::Vec3 localPosition);

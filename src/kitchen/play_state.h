@@ -28,6 +28,17 @@ void completeLessonOrTrashStep();
 /// Tells a running lesson that a station has finished its work.
 void reportStationProcessed();
 
+/// Sends an analytics screen event for a step of a Northern lesson, if `when` holds.
+void reportNorthernLesson(bool when, std::string_view screen);
+
+/// The level introduces the dish in that slot.
+bool unlocksSlot(int slot);
+
+/// The slots of the Northern dishes whose lessons are followed step by step.
+inline constexpr int alooTikkaSlot = 4;
+inline constexpr int paneerTikkaSlot = 6;
+inline constexpr int tandooriChickenSlot = 8;
+
 }  // namespace play
 
 }  // namespace zestora

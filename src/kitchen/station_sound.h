@@ -13,7 +13,7 @@ struct AudioInGame;
 /// A station's audio source and its row in the audio registry. Silent without either.
 class StationSound {
 public:
-    /// Takes the nearest source at or above `holder`, and the row that bears the holder's name.
+    /// Takes the nearest source at or above `holder`, and the row named after the holder or else after its parent.
     void attach(const engine::Object& holder);
 
     void playProcessing(bool inLoop = false) const;

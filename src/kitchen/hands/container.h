@@ -64,6 +64,8 @@ public:
     static void DestroyItemInside(engine::Object& obj);  ///< at the end of the frame
     static void DestroyHandObjs(engine::Object& plate);  ///< at once, and frees the hand
     void RefreshHands();
+    /// Frees a hand that has nothing left on its plate; a batch can be drawn from both.
+    void freeEmptyHands();
     static void DeActivatePlayerPlates(ckPlayerPlate& plate);
 
     /// Frees the hand that a dish is taken from. The rest of its family goes when the plate is next used.
@@ -157,7 +159,7 @@ public:
 
     /// If a customer wants `dish` with a cooked dish in hand, that hand's load becomes the combo, which is returned.
     /// The caller removes `dish`.
-    engine::Ref<engine::Object> combineWith(const Dish& dish, float scale = 0.8f);
+    engine::Ref<engine::Object> combineWith(const Dish& dish, float scale = comboScale);
     /// Ready to be half of a combo: cooked, and waiting for nothing but chutney.
     static bool canJoinCombo(const ckFoodItem& dish);
 
@@ -188,7 +190,7 @@ public:
 
     // Warming slots: parking.cpp
 
-    /// What to put down. A raw family goes as one loose dish, which lasts to the next frame unless it is placed.
+    /// What to put down. A raw family goes to an empty slot as one loose dish.
     Dish getCompleteCookedItem(bool isWarmingStationFull);
     Dish getCompleteCookedItem_IndoChina() const;
     /// Sets the chef's `isLeftHand` to the hand whose dish is exchanged.

@@ -8,9 +8,6 @@ namespace zestora {
 class ckMixing final : public Processor {
 public:
     void SetItem(const Dishes& iTem);
-
-private:
-    void start() override;
 };
 
 }  // namespace zestora

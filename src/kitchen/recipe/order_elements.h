@@ -2,6 +2,7 @@
 
 #include "core/game/views.h"
 #include "core/level/items.h"
+#include "engine/base/math.h"
 
 namespace engine {
 class Image;
@@ -43,7 +44,7 @@ public:
     void deactivateCoastalTopping();
 
     /// Around all that is shown, in the row's own space.
-    engine::Box extent() const;
+    engine::Box extent() const { return shown; }
 
 private:
     void showStations(UIProcess& strip, const ckItem& dish, std::size_t count) const;
@@ -52,6 +53,7 @@ private:
     void SetPositions(bool hasDependent);
 
     engine::Ref<engine::Image> result;
+    engine::Box shown;
 };
 
 }  // namespace zestora

@@ -12,7 +12,7 @@ public:
 
     engine::Ref<ckFoodItem> FoodItem() const { return itemContains; }
 
-    /// The same, with the sound and the hop of a pick.
+    /// The same, with the sound of a pick.
     engine::Ref<ckFoodItem> getItem();
 
     /// Takes taps when an ingredient lies here, except in a lesson.

@@ -61,7 +61,7 @@ public:
     bool CheckForComboProcess(const Dishes& tItem);
 
     /// Only makes a combo, or changes nothing.
-    bool CheckItemForCombo(float scale = 0.8f);
+    bool CheckItemForCombo(float scale = comboScale);
 
 protected:
     /// Where food lies on this kind of station, and in the hand that takes it off.
@@ -70,13 +70,13 @@ protected:
         float singleScale = 1;
         engine::Vec3 batch{0, 0, -0.7f};
         engine::Vec3 inHand = pickedUp;
+        bool keepsScale = false;  ///< in the hand
         bool closesOnFood = false;  ///< also a swap shows the closed look
     };
 
     void onEnable() override;
     void start() override;
     virtual void OnGameOver();
-    virtual void ApplyStationEffects() {}
 
     // The timers and looks: cooking.cpp
 
@@ -87,8 +87,6 @@ protected:
     void SetCover(bool status);
     void SetCoverStatus(bool isOpen);
     void hideIdliCooker();
-
-    void placeBatch(const Dishes& tItem, bool singleProcess);
 
     /// Puts one dish on the station, with that picture if there is one.
     void TransformItem(ckFoodItem& fItem, const engine::Sprite& texture = {});
@@ -115,14 +113,14 @@ protected:
     bool isDone = false;   ///< a subclass has finished off the cooked dish
 
 private:
-    bool cookSingle(bool held);
-    bool cookBatch(bool held);
-    bool finishCooking(bool mayForbidBurning);
-    void burnIfDue(const Dishes& food, float effectDepth);
+    /// False when a lesson has just forbidden burning, which ends the frame's work.
+    bool cook(const Dishes& food, bool held);
+    bool finishCooking(const Dishes& food);
+    void burnIfDue(const Dishes& food, float depth);
     void batchPhase(ckFoodItem::iStates phase);
     void showBurnt();
     void startTrashLessonIfDue();
-    bool driveIdliCooker(bool closed);
+    void driveIdliCooker(engine::Object& cooker, bool closed);
     void beginSingle(const Dish& tItem);
     void beginBatch(const Dishes& tItem);
     bool combine(const Dish& dish, float scale);

@@ -20,7 +20,6 @@ public:
     bool CheckIFCombo() const;
 
 private:
-    void start() override;
     void OnGameOver() override;
     void park(ckFoodItem& dish);
     bool pickUp();

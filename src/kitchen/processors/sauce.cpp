@@ -1,0 +1,28 @@
+#include "kitchen/processors/sauce.h"
+
+#include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
+
+namespace zestora {
+
+ENGINE_COMPONENT(ckSauce);
+
+void ckSauce::SetItem(const Dishes& iTem) {
+    constexpr float saucedComboScale = 0.95f;
+    if (!isWhole(iTem)) {
+        return;
+    }
+    load(iTem);
+    play::reportStationProcessed();
+    finishBatch();
+    if (CheckItemForCombo(saucedComboScale)) {
+        return;
+    }
+    for (const Dish& dish : iTem) {
+        dish->indoChinaDrinkId = momoDrinkId(dish->foodItem->itemId);
+    }
+    moveInto(iTem, *ckContainer::contain->getPlayerHand(), onPlate);
+    play::completeLessonStep();
+}
+
+}  // namespace zestora

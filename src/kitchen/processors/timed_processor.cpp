@@ -1,0 +1,82 @@
+#include "kitchen/processors/timed_processor.h"
+
+#include "kitchen/bars/kitchen_item_progress.h"
+#include "kitchen/effects/effect.h"
+#include "kitchen/effects/vfx_controller.h"
+#include "kitchen/groups/middle_base.h"
+#include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
+#include "kitchen/pots/container_base.h"
+
+namespace zestora {
+
+void TimedProcessor::OnGameOver() {
+    Processor::OnGameOver();
+    timer.stop();
+    if (const auto effect = std::exchange(effectObject, nullptr)) {
+        effect->get<ckEffect>().ResetEffect();
+    }
+}
+
+void TimedProcessor::exchange(const Dishes& offered) {
+    ckContainer& hands = *ckContainer::contain;
+    if (!isStationAvailable()) {
+        if (!ckContainer::isPlayerHandsFull()) {
+            handOver(*hands.getPlayerHand());
+        }
+        play::completeLessonStep();
+    }
+    if (!isWhole(offered)) {
+        return;
+    }
+    const Dishes swappedOut = dishesIn(object());
+    load(offered);
+    beginBatch();
+    if (!swappedOut.empty()) {
+        moveInto(swappedOut, *hands.getPlayerHand(), pickedUp);
+    }
+}
+
+void TimedProcessor::handOver(engine::Object& hand) {
+    moveInto(dishesIn(object()), hand, pickedUp);
+}
+
+void TimedProcessor::beginWork(std::string_view effect, engine::Vec3 effectOffset) {
+    const auto seconds = static_cast<float>(object().get<ApplianceGroup>().defaultValue->processTime);
+    isBusy = true;
+    progress->ActivateProgressBar(seconds);
+    effectObject = ckVFXController::PlayEffects(effect, object().position() + effectOffset);
+    if (effectObject) {
+        effectObject->get<ckEffect>().PlayEffectForTime(seconds);
+    }
+    sound.playProcessing();
+    timer = startRoutine(work(seconds));
+}
+
+engine::Routine TimedProcessor::work(float seconds) {
+    float deadline = engine::time() + seconds;
+    do {
+        co_await engine::nextFrame();
+        if (play::isPaused()) {
+            deadline += engine::deltaTime();
+        }
+    } while (engine::time() < deadline || !play::isRunning());
+    effectObject = nullptr;
+    play::reportStationProcessed();
+    onWorkDone();
+    isBusy = false;
+}
+
+void TimedProcessor::finishIntoPot(std::optional<FoodLook> look) {
+    finishBatch(look);
+    sound.playPostProcessing();
+    for (const auto& place : object().get<PotRowGroup>().pots()) {
+        if (const auto& pot = place->get<ckContainerBase>(); pot.isUsable() && !pot.getItem()) {
+            play::completeLessonStep();
+            moveInto(itemsToProcess, *place, pickedUp);
+            return;
+        }
+    }
+}
+
+}  // namespace zestora

@@ -1,0 +1,63 @@
+#include "kitchen/stations/station_plus_control.h"
+
+#include "core/game/events.h"
+#include "core/level/data_const.h"
+
+namespace zestora {
+
+namespace {
+
+constexpr engine::Vec3 servingPlace{0, -0.23f, -0.5f};
+
+}  // namespace
+
+void ckStationPlusControl::describe(formats::Fields<ckStationPlusControl>& field) {
+    field.base<ckStationBase>();
+    field("type", &ckStationPlusControl::type);
+    field("typeNew", &ckStationPlusControl::typeNew);
+    describeLadder(field);
+}
+
+void ckStationPlusControl::expose(engine::Operations<ckStationPlusControl>& operation) {
+    operation("Activate", &ckStationPlusControl::Activate);
+}
+
+void ckStationPlusControl::onEnable() {
+    ckStationBase::onEnable();
+    listen(Events::onGameForceQuit, [this] { OnGameOver(); });
+    listen(Events::onInGame, &ckStationPlusControl::SetValuestoStations);
+    listen(ckTutorialHandler::onTutorialStart, &ckStationPlusControl::OnTutorialStart);
+}
+
+void ckStationPlusControl::start() {
+    ckStationBase::start();
+    processID = DataConst::isNewSouthernKitchen() ? typeNew : type;
+    takeRemoteValues(processID);
+}
+
+void ckStationPlusControl::update() {
+    NoBurnProcess();
+    if (!item || !item->isCooked() || !isCooked || std::exchange(isDone, true)) {
+        return;
+    }
+    item->object().setLocalPosition(servingPlace);
+    SetCoverStatus(true);
+    onServed();
+}
+
+void ckStationPlusControl::SetCurrentUpgrade() {
+    takeCurrentStep(processID);
+    DisableifnotAvailforLevel();
+}
+
+void ckStationPlusControl::SetValuestoStations() {
+    SetCurrentUpgrade();
+    SetCoverStatus(isActivated);
+}
+
+void ckStationPlusControl::OnTutorialStart() {
+    SetCurrentUpgrade();
+    takeLessonTimes(true);
+}
+
+}  // namespace zestora
