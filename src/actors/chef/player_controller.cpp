@@ -144,7 +144,7 @@ void PlayerController::SetPlayerTargetPosition() {
 }
 
 void PlayerController::onTargetTapped(engine::Object& tapped) {
-    const engine::Vec3 standPoint = tapped.findChild("pos")->position();
+    const engine::Vec3 standPoint{engine::Vec2(tapped.findChild("pos")->position()), object().position().z};
     GenerateCheckMark(tapped.position(), standPoint);
     PlayFoodPickupEffects(tapped);
     if (playerTargetList.size() >= longestQueue) {

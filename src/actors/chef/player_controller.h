@@ -19,7 +19,7 @@ class ckFoodItem;
 class ckPlayerPlate;
 
 /// The chef. She queues the targets that the player taps, walks to each in turn and acts there.
-/// A target has a collider tagged "targetCol" and a child "pos" where she stands, at her own z.
+/// A target has a collider tagged "targetCol" and a child "pos" where she stands, at any depth.
 class PlayerController final : public engine::Component {
 public:
     enum class PlayerSide { Left, Right, Front, Back, Idle };
