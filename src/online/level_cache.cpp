@@ -17,7 +17,7 @@ bool isPlayableLevel(std::string_view xml) {
     constexpr std::size_t starCount = 3;
     try {
         const Level level = ckFireLoadXmlOnLevelStart::DeserializeDecrypted(xml);
-        return level.timeForLevel > 0 && level.totalNumberOfCustomersToServe > 0 && level.coinsRequiredForStars.size() >= starCount && !level.currentLevelItemNeeded.empty();
+        return level.timeForLevel > 0 && level.coinsRequiredForStars.size() >= starCount && !level.currentLevelItemNeeded.empty();
     } catch (const formats::Error&) {
         return false;
     }

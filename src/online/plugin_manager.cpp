@@ -27,7 +27,9 @@ void ckPluginManager::onCreate() {
 }
 
 void ckPluginManager::start() {
-    startRoutine(leagueClock->CheckDataReset());
+    if (leagueClock) {
+        startRoutine(leagueClock->CheckDataReset());
+    }
 }
 
 void ckPluginManager::saveDataToCloud() {
