@@ -1,6 +1,8 @@
 #include "online/ads_data_validator.h"
 
 #include "analytics/progress.h"
+#include "core/config/remote_records.h"
+#include "engine/base/resources.h"
 #include "engine/engine.h"
 #include "online/third_party_controller.h"
 
@@ -18,8 +20,9 @@ bool hasReached(const Gate& gate) {
 
 ENGINE_COMPONENT(AdsDataValidator);
 
-void AdsDataValidator::describe(formats::Fields<AdsDataValidator>& field) {
-    field("remoteAdsData", &AdsDataValidator::remoteAdsData);
+void AdsDataValidator::onCreate() {
+    instance = this;
+    remoteAdsData = readRemote<RemoteAdsData>(engine::readData("config/adsData.json").value()).value_or(RemoteAdsData{});
 }
 
 void AdsDataValidator::ShowForcedAds(InterstitialPointName point) {

@@ -10,11 +10,9 @@ namespace zestora {
 /// Decides, from the remote rules and this scene's visits, whether a point of the game shows a forced ad.
 class AdsDataValidator final : public engine::Component {
 public:
-    static void describe(formats::Fields<AdsDataValidator>& field);
-
     static inline engine::Ref<AdsDataValidator> instance;
 
-    RemoteAdsData remoteAdsData;
+    RemoteAdsData remoteAdsData;  ///< the built-in rules, until the remote ones are applied
 
     /// Counts the visit if it passes the gates, and shows an ad at every `frequency`-th.
     void ShowForcedAds(InterstitialPointName point);
@@ -27,7 +25,7 @@ public:
     static int GetMaxLevelPlayed();
 
 private:
-    void onCreate() override { instance = this; }
+    void onCreate() override;
 
     std::map<InterstitialPointName, int> visitCount;
 };

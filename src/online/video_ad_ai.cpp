@@ -81,10 +81,6 @@ void UIVideoAdAI::ShowUpgradeCardOffer() {
     }
 }
 
-void UIVideoAdAI::ShowSupplyOffer() {
-    uiRoot().shop->ShowSupplyShop();
-}
-
 void UIVideoAdAI::Show() {
     uiRoot().playSound(uiRoot().uiAudio.uiPopupIn);
     UIMonoProperty::Show();

@@ -34,8 +34,6 @@ public:
     /// Opens the popup, and forgets the card.
     void ShowVideoAdOffer(UIVideoRewardType type, int quantity);
     void ShowUpgradeCardOffer();
-    /// Opens the store's supply page.
-    void ShowSupplyOffer();
 
     void OnWatchNowButton();
     void WatchVideoForSupplies();

@@ -33,7 +33,7 @@ protected:
 
     static const platform::AdCard& card() { return platform::services().ads.card(); }
 
-    /// Visits a point once for each mark, and answers with an "A" for each visit that showed an ad.
+    /// Answers with an "A" for each visit that showed an ad, and a "-" for each other.
     std::string visit(InterstitialPointName point, int times) {
         std::string shown;
         for (int i = 0; i < times; ++i) {
@@ -134,7 +134,7 @@ TEST_F(Ads, TheOnlineFlagFollowsThePingedServer) {
 
 TEST_F(Ads, InterstitialsFollowTheRulesOnceSwitchedOn) {
     using enum InterstitialPointName;
-    engine::buildObject(R"({"name": "Rules", "components": {"AdsDataValidator": {"remoteAdsData": {"@file": "config/adsData"}}}})");
+    engine::Template("game/online").instantiate();
     EXPECT_EQ(visit(LEVELWIN, 2), "--");
     EXPECT_EQ(events().parametersOf("Online_Forced_Ad_Failed").size(), 2U);
 

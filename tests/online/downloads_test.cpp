@@ -5,6 +5,8 @@
 #include "support/loopback_server.h"
 #include "support/online_test.h"
 
+#include <algorithm>
+
 namespace zestora {
 namespace {
 
