@@ -64,7 +64,7 @@ void UItutorial::LevelOneAction() {
     LoadLevelFromTutorial();
 
     analytics().setScreenEvent(Screens::Level1_Tutorial_start);
-    ckAnalyticsManager::LogSocialAppEvent("Level1_Tutorial_start");
+    ckAnalyticsManager::LogSocialAppEvent(Screens::Level1_Tutorial_start);
     analytics().setLevelStart(ckGameController::CurrentCusine(), 1);
     uiRoot().cuisineScreen->HideRoot();
 }
