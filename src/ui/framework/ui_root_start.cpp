@@ -62,7 +62,8 @@ void UIRoot::readRemoteRecords() {
 }
 
 void UIRoot::ScaleForNewResolution() {
-    if (visibleWorldWidth() < kitchenWidth) {
+    // By the screen's shape, since on a narrow one the camera pulls back to see just this width.
+    if (kitchenHeight * screenAspect() < kitchenWidth) {
         return;
     }
     for (const auto& panel : {shoppanel, marketpanel}) {

@@ -10,6 +10,7 @@ namespace zestora {
 
 ENGINE_COMPONENT(UIBGScale);
 ENGINE_COMPONENT(AutoStretch);
+ENGINE_COMPONENT(KitchenCameraFit);
 ENGINE_COMPONENT(canvasScale);
 
 namespace {
@@ -24,11 +25,11 @@ void scaleEvenly(const engine::Ref<engine::Object>& object, float scale) {
     }
 }
 
+}  // namespace
+
 float screenAspect() {
     return engine::screenSize().x / engine::screenSize().y;
 }
-
-}  // namespace
 
 float visibleWorldWidth() {
     return engine::mainView().size().x;
@@ -45,6 +46,7 @@ void UIBGScale::describe(formats::Fields<UIBGScale>& field) {
 
 void UIBGScale::onEnable() {
     listen(engine::onScreenResized(), &UIBGScale::Resize);
+    listen(engine::onViewChanged(), &UIBGScale::Resize);
     Resize();
 }
 
@@ -82,6 +84,19 @@ void AutoStretch::Resize() {
     scaleEvenly(object(), scale);
     scaleEvenly(kitchenOffset, std::min(scale, 1.0f));
     scaleEvenly(CustomerOffset, std::min(scale, 1.0f));
+}
+
+void KitchenCameraFit::onCreate() {
+    smallestSize = object().get<engine::Camera>().orthographicSize();
+}
+
+void KitchenCameraFit::onEnable() {
+    listen(engine::onScreenResized(), &KitchenCameraFit::fit);
+    fit();
+}
+
+void KitchenCameraFit::fit() {
+    object().get<engine::Camera>().setOrthographicSize(std::max(smallestSize, kitchenWidth / screenAspect() / 2));
 }
 
 void canvasScale::onCreate() {

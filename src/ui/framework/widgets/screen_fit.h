@@ -9,8 +9,12 @@ class SpriteRenderer;
 
 namespace zestora {
 
-/// The width that the kitchens are laid out for, in world units.
+/// The size that the kitchens are laid out for, in world units.
 inline constexpr float kitchenWidth = 18.25f;
+inline constexpr float kitchenHeight = 10.33f;
+
+/// Width over height.
+float screenAspect();
 
 /// How many world units the main camera sees across.
 float visibleWorldWidth();
@@ -52,6 +56,17 @@ private:
     engine::Ref<engine::Object> kitchenOffset;
     engine::Ref<engine::Object> CustomerOffset;
     float width = kitchenWidth;
+};
+
+/// Pulls its camera back on a narrow screen until a kitchen's whole width is in view. The rooms are drawn larger than
+/// their play area for that, and nothing in them has to be scaled.
+class KitchenCameraFit final : public engine::Component {
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void fit();
+
+    float smallestSize = 0;
 };
 
 /// Gives its canvas a lower reference resolution on a very wide screen.
