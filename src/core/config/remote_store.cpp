@@ -3,6 +3,7 @@
 #include "core/config/defaults.h"
 #include "core/config/remote_records.h"
 #include "core/game/events.h"
+#include "core/game/run_long.h"
 #include "core/ports/hud.h"
 #include "core/ports/reports.h"
 #include "engine/engine.h"
@@ -62,13 +63,9 @@ std::string ckFireCompleteTask::text(std::string_view key) {
 }
 
 void ckFireCompleteTask::onCreate() {
-    if (instance) {
-        object().destroy();
-        return;
+    if (becomeRunLong(*this, instance)) {
+        service().setDefaults(loadRemoteDefaults());
     }
-    instance = this;
-    object().keepAcrossScenes();
-    service().setDefaults(loadRemoteDefaults());
 }
 
 void ckFireCompleteTask::StartRemoteProcess() {

@@ -62,7 +62,7 @@ void ckLevelController::start() {
 }
 
 void ckLevelController::InstantiatePlayer() {
-    if (!playerObject && !playerTemplate_Android.name().empty()) {
+    if (!playerObject) {
         playerObject = playerTemplate_Android.instantiate();
     }
 }
