@@ -52,6 +52,26 @@ TEST_F(Levels, AStoredFileInTheNewDialectIsPlayedLineByLine) {
     EXPECT_TRUE(levels().configuredItems[1]->drinkProablityREF->isOnlyDrink);
 }
 
+TEST_F(Levels, AStoredLevelBeatsTheBuiltInOneUnlessItIsBroken) {
+    Level stored = levelOf(1, {0});
+    stored.timeForLevel = 777;
+    const std::string xml = formats::toXml(stored);
+    for (const auto& [content, isPlayed] : {std::pair{LevelFileCryptOperation::Encrypt(xml), true}, {xml, false}}) {
+        folder.write("Levels/north/Level/level1.res", content);
+        ASSERT_TRUE(LevelConfigure::LoadLevel(1));
+        EXPECT_EQ(levels().currentLevel.timeForLevel == 777, isPlayed);
+        EXPECT_EQ(folder.read("Levels/north/Level/level1.res"), content);
+    }
+}
+
+TEST_F(Levels, TheCipherAgreesWithOpenssl) {
+    platform::services().settings.secrets.levelKey = "0123456789abcdef0123456789abcdef";
+    const std::string plain = "<Level><levelNumber>9</levelNumber></Level>";
+    const std::string fromOpensslEnc = "axgUxNBxboib+Z0ZvEeYGWoViTH+BzIShpX9l/N0qsm7hfPbh1SjSxB25p74lys+";
+    EXPECT_EQ(LevelFileCryptOperation::Encrypt(plain), fromOpensslEnc);
+    EXPECT_EQ(LevelFileCryptOperation::Decrypt(fromOpensslEnc + "\n"), plain);
+}
+
 TEST_F(Levels, AnUnsoundStoredFileIsPassedOverAndAMissingLevelChangesNothing) {
     const auto changed = [](auto change) {
         Level level = countedLevel(2, {{0, 2}});
