@@ -221,7 +221,10 @@ TEST_F(KitchenScene, TheChefOutlivesHerKitchenAndTheOpenOneIsKept) {
     const engine::Ref<engine::Object> coastal = kitchen().object();
     const auto chef = game().Player();
 
-    openKitchen(EnumCusine::Northen);
+    // In mid-frame, so that the old kitchen goes before the new one starts.
+    game().SetCurrentCusine(EnumCusine::Northen);
+    game().after(0.1f, [] { game().LoadCusineGeomatry(); });
+    run(0.5f);
     EXPECT_FALSE(coastal);
     ASSERT_TRUE(chef);
     EXPECT_TRUE(chef->object().isWithin(kitchen().object()));
