@@ -1,0 +1,87 @@
+#include "core/level/data_const.h"
+#include "core/ports/reports.h"
+#include "drive/bot/bot.h"
+#include "engine/input/input.h"
+#include "support/floor_test.h"
+
+namespace zestora {
+namespace {
+
+struct Trial {
+    std::string name;
+    EnumCusine cuisine;
+    int levelNumber;
+    int upgradeLevel;  ///< of every appliance
+    int waveSpeed;
+    std::vector<LevelData> orders;
+    drive::Pace pace = drive::Pace::Brisk;
+    EnumPowerUps powerUp = EnumPowerUps::None;
+    bool isOldSouth = false;
+};
+
+void PrintTo(const Trial& trial, std::ostream* out) {
+    *out << trial.name;
+}
+
+LevelData with(int slot, bool DrinkProablity::*drink) {
+    LevelData order{slot};
+    order.drinkProablity.*drink = true;
+    return order;
+}
+
+std::vector<LevelData> slots(int first, int last, std::vector<LevelData> more = {}) {
+    for (int slot = first; slot <= last; ++slot) {
+        more.push_back({slot});
+    }
+    return more;
+}
+
+using Drink = DrinkProablity;
+constexpr auto north = EnumCusine::Northen;
+
+const Trial trials[] = {
+    {"FirstLevel", north, 1, 0, 14, {{6}, {6}, {6}, {6}}, drive::Pace::Relaxed},
+    {"Lassi", north, 5, 1, 10, {{4}, with(6, &Drink::isDrinkwithFood), with(8, &Drink::isOnlyDrink), {8}, {4}}},
+    {"CombosOnOneOfEach", north, 25, 0, 25, {{11}, {12}, {11}, {3}}},
+    {"NorthernMenu", north, 50, 5, 7, slots(0, 15)},
+    {"NorthernMenuRelaxed", north, 50, 5, 16, slots(0, 15), drive::Pace::Relaxed},
+    {"PremiumItem", north, 12, 3, 7, {{0}, {1}, {4}, {6}, {8}}, drive::Pace::Brisk, EnumPowerUps::Precooked_Meal},
+};
+
+class Bot : public support::FloorTest, public testing::WithParamInterface<Trial> {};
+
+TEST_P(Bot, ServesEverybodyAtItsPace) {
+    const Trial& trial = GetParam();
+    enter(trial.cuisine);
+    for (auto& appliance : ckGameController::CuisineInfo().appliancesUpgrade) {
+        appliance.upgradeLevel = trial.upgradeLevel;
+    }
+    powerUps().GetPowerUptoLoad(trial.powerUp);
+    powerUps().isPowerUpActivated = true;
+    Level level = levelOf(trial.levelNumber, {});
+    level.waveSpeed = trial.waveSpeed;
+    level.currentLevelItemNeeded = trial.orders;
+    startLevel(level);
+
+    drive::Bot bot(trial.pace);
+    const int framesBetweenTaps = trial.pace == drive::Pace::Brisk ? 20 : 60;
+    std::int64_t lastTap = -framesBetweenTaps;
+    runUntil(
+        [&] {
+            if (engine::input().wasPressed()) {
+                EXPECT_GE(engine::frameCount() - std::exchange(lastTap, engine::frameCount()), framesBetweenTaps);
+            }
+            bot.step();
+            return results.shown > 0;
+        },
+        600);
+
+    EXPECT_EQ(guests().TotalServedCustomers, guests().totalNumberOfCustomerToSpawn);
+    EXPECT_EQ(ports::reports().ItemBurenCount, 0);
+    EXPECT_GT(CkCoinCounter::LevelCoinScore, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Bot, testing::ValuesIn(trials), [](const auto& each) { return each.param.name; });
+
+}  // namespace
+}  // namespace zestora
