@@ -15,6 +15,8 @@ public:
     static inline engine::Ref<ckDailyChallengeController> instace;
 
     DailyChallengeData dailyChallengeData;
+
+    static void Save();
 };
 
 }  // namespace zestora

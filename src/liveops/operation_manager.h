@@ -9,6 +9,9 @@ class dcOperationManager final : public engine::Component {
 public:
     static inline engine::Ref<dcOperationManager> instance;
 
+    bool isGameQuit = false;
+
+    static bool isDailyChallengeStart();
     void GenerateRandom();
     void updateDailyChallaneUI();
 };

@@ -84,6 +84,8 @@ public:
     void LoadCusineGeomatry();
     /// Ends the level: collects the tables' coins and asks for the results 0.4 s later. A repeat is ignored meanwhile.
     void ReportTimeOver();
+    /// From that report until the result screen opens. The level cannot be paused meanwhile.
+    bool isLevelEndPending() const { return isLevelEnding; }
     void PauseGameOnMinimization();
     static void DoBlur(bool on);
 

@@ -83,7 +83,7 @@ void ckGameController::finishLevel() {
 
 void ckGameController::PauseGameOnMinimization() {
     const bool isBannerShown = ports::screens().isStartBannerShown() || ports::screens().isEndBannerShown();
-    if (isGameStateInGame() && !ports::tutorial().isTrashTutorial && !isBannerShown) {
+    if (isGameStateInGame() && !ports::tutorial().isTrashTutorial && !isBannerShown && !isLevelEnding) {
         ports::screens().showPausePopup();
         ChangeState(GameState::Pause);
     }

@@ -41,7 +41,6 @@ public:
     engine::Ref<engine::Object> pauseButton;
     engine::Ref<engine::Object> coinIcon;
     engine::Ref<engine::Text> coinsText;
-    Objects customerReferencePoint;  ///< by the table's `locationIndex`
 
     float imageWidth = 267.07f;  ///< the length of the scale that `progressLine` is placed on
     float progressSpeed = 1.5f;
@@ -59,7 +58,7 @@ public:
 
     /// Also lays the star bar out for the loaded level.
     void Show() override;
-    void SetBeforeLevelStart(int totalTime) const;
+    void SetBeforeLevelStart(int customers, int totalTime) const;
     void SetCustomerCount(int count) const;
     void SetStarProgress(float value);
     void SetStarsObtained(int count) const;
@@ -82,6 +81,9 @@ public:
     /// Continues when the video has been watched; otherwise the offer stays open.
     void OnWatchAd();
     void RewardVideoCompleted();
+
+private:
+    void beginLevel();
 };
 
 }  // namespace zestora

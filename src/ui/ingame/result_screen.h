@@ -42,7 +42,6 @@ public:
 
     /// Ends a level that is `InGame`, 0.2 s from now. A second report meanwhile is ignored.
     void ShowWinScreen();
-    bool isOpening() const { return isInvoking(&UIResultScreen::WinActions); }
     void Show() override;
     /// What the messages "Hide", "HideRoot" and "ShowRoot" run.
     void close();
@@ -65,7 +64,7 @@ public:
 
     /// A row's counter has reached its amount.
     void StartNextCounter() { Activate = true; }
-    /// A second counter, which nothing shows.
+    /// A second counter, which nothing shows. `Counter` moves it a frame, and says whether it still runs.
     void StartCounter(int totalCurrency);
     bool Counter();
     static int CurrencyValue() { return 500; }
@@ -126,6 +125,7 @@ private:
     void EnableButton(bool isActive);
     void ChangeInteractable(bool value);
     static void LoseNavigation(bool isActive);
+    static void enableDailyButton(bool on);
 
     // result_record.cpp
     void SetLevelEndScreenData();
@@ -146,6 +146,7 @@ private:
 
     void ShowAndGiveReward(bool givereward, int starscurrnt);
     engine::Routine StartRewardsCounter(int coins, int supply, bool GiveReward, bool isLevelSucess);
+    void clearRewardRows();
     void showCoinRow(bool isLevelSucess);
     void NavigationButtonState(int earned);
     engine::Routine ButtonSequence();
@@ -154,13 +155,13 @@ private:
     void CoinToHUDResult();
     engine::Routine CoinToHUD();
     engine::Routine SupplyToHUD();
+    void flyRewards();
 
-    void ShowRewardDoubles();
     void RewardedVideoCompleted(Doubling promised, int result);
     void RewardedVideoClosed();
     void RewardedVideoFailed();
     void FireCloseAnalytics();
-    void OnRewardWithDouble(Doubling promised);
+    void OnRewardWithDouble(Doubling promised, bool isOnScreen);
     engine::Routine AddDoubleRewardScore();
     engine::Routine addToRow(UIRewards row, int amount);
     void payDoubling();
@@ -168,10 +169,7 @@ private:
 
     void TapToOpenReward();
     engine::Routine OpenReward();
-    void CoinsRewardAnimation();
-    void SupplyRewardAnimation();
-    void ResetCoinsRewardAnimation();
-    void ResetSupplyRewardAnimation();
+    void popUpReward(const engine::Ref<engine::Object>& popUp, int amount);
 
     void ScreenTOSHOW();
     bool leaveByShortcut();
@@ -214,8 +212,6 @@ private:
     engine::Ref<engine::Skeleton> chestGraphics;
     engine::Ref<engine::Object> coinsRewardObject;
     engine::Ref<engine::Object> supplyRewardObject;
-    int coinsRewarded = 0;
-    int supplyRewarded = 0;
 
     int totalCoins = 0;
     int tips = 0;
@@ -248,7 +244,6 @@ private:
     float speed = 5;
     float min = 0;
     float refVelocity = 0;
-    int startFrom = 0;
 };
 
 }  // namespace zestora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/framework/base_property.h"
+
+namespace zestora {
+
+/// The festival's level screen.
+class HoliUILevel final : public UIBaseProperty {
+public:
+    bool isLevelLoose = false;
+    bool isPlayUnlockAudio = false;
+};
+
+}  // namespace zestora
