@@ -10,6 +10,7 @@ public:
     bool isPickOneMore = false;
 
     void OnCloseButtonPress();
+    void HUDButtonInteractable(bool isActive);
 };
 
 }  // namespace zestora

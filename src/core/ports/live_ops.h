@@ -18,6 +18,8 @@ public:
     /// Shows the HUD's challenge panel with its badge, if challenges have opened.
     virtual void showDailyButton() {}
     virtual void hideDailyButton() {}
+    /// Lets that panel's button be pressed again.
+    virtual void enableDailyButton() {}
 
     /// The bounds of the roll for a task's rarity.
     virtual void setPercentForCommon(int /*percent*/) {}

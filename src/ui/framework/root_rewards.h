@@ -3,7 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
-#include "ui/framework/reward_records.h"
+#include "ui/framework/reward_pictures.h"
 
 namespace engine {
 class Animator;
@@ -60,8 +60,8 @@ public:
     /// Opens the box; the reward is credited and saved six seconds later.
     void ShowSpecialRewardPopup();
 
-    static void SetRewarData(const RewardSet& set, RewardSlots& slots, bool isDC = false);
-    static void SetRewarDataDC(const RewardSet& set, RewardSlots& slots) { SetRewarData(set, slots, true); }
+    void SetRewarData(const RewardSet& set, RewardSlots& slots, bool isDC = false) const;
+    void SetRewarDataDC(const RewardSet& set, RewardSlots& slots) const { SetRewarData(set, slots, true); }
     static void UpdateCurrency(const RewardSet& set);
     static void UpdatePowerUp(PowerUpType type, int value);
 
@@ -135,12 +135,13 @@ private:
     void dismissBalloon();
     void startStopwatch();
 
-    RewardSet giftReward;     ///< what is in the box on screen
-    RewardSet balloonReward;  ///< what the balloon on screen shows
+    RefranceImages refranceImage;
+    std::vector<engine::Sprite> refranceImageDC;  ///< coins, supplies and gems
+    RewardSet giftReward;                         ///< what is in the box on screen
+    RewardSet balloonReward;                      ///< what the balloon on screen shows
     engine::RoutineHandle revealing;
     engine::Tween displayTween;
     engine::Tween clockTween;
-    std::vector<LevelRangeSeconds> currentLevelRangeSec;
 };
 
 }  // namespace zestora

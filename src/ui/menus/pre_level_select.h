@@ -43,7 +43,6 @@ public:
     void OnBackButton();
     void OnHoliBackButton();
     void OnMarket();
-    void DisplayWarningMessage();
     void ButtonState();
     void EnableObjective(bool isPowerup);
     void setRecommendedNotificationStatus(bool flag);
@@ -120,7 +119,6 @@ private:
     UIPower& slot(int index);
     void pick(int index);
     void earnFirstOffer();
-    void showFirstOfferTaken();
     void showFirstSlotControls(bool sellForGems);
     void hideFirstSlotControls();
     void chooseFirstSlotControls();
