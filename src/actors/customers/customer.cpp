@@ -215,8 +215,8 @@ void ckCustomer::Drink() {
 }
 
 void ckCustomer::renewPatience(float factor) {
-    hasPlayedSad = false;
-    hasPlayedAngry = false;
+    canPlaySad = false;
+    canPlayAngry = false;
     cutomerValues.customerWaitTime = std::min(cutomerValues.customerWaitTime * factor, MaxWaitTime);
     cWaitingBar->setValue(cutomerValues.customerWaitTime);
 }

@@ -150,8 +150,8 @@ private:
     float customerSadTime = 0;
     float customerAngryTime = 0;
     bool hasGivenUp = false;
-    bool hasPlayedSad = false;
-    bool hasPlayedAngry = false;
+    bool canPlaySad = false;  ///< set once the reaction HAS played, like the next
+    bool canPlayAngry = false;
     bool longPressOn = false;
     std::string animationReference;  ///< the animation last started
     int loopCount = 0;

@@ -88,11 +88,11 @@ void ckCustomer::CustomerAnimation() {
         return;
     }
     const float share = engine::roundToDecimals(cWaitingBar->normalizedValue(), 2);
-    if (share > sadShare && share < happyShare && !hasPlayedSad) {
-        hasPlayedSad = true;
+    if (share > sadShare && share < happyShare && !canPlaySad) {
+        canPlaySad = true;
         PlaySad();
-    } else if (share > 0 && share < sadShare && !hasPlayedAngry) {
-        hasPlayedAngry = true;
+    } else if (share > 0 && share < sadShare && !canPlayAngry) {
+        canPlayAngry = true;
         PlayAngry();
     }
 }

@@ -36,12 +36,6 @@ Placement drinkBesideDish() {
 }
 
 void placeDish(engine::Object& dish, bool withDrink) {
-    if (drinksAreDishes()) {
-        dish.localScale = {0.44f, 0.44f, 1};
-    } else if (!isKitchen(EnumCusine::SpecialEventCuisine)) {
-        dish.localScale = {0.45f, 0.38f, 1};
-    }
-
     if (!withDrink) {
         dish.setLocalPosition({0, 0, dishDepth});
     } else if (isKitchen(EnumCusine::IndoChiense)) {
@@ -70,6 +64,7 @@ void TableObject::describe(formats::Fields<TableObject>& field) {
 
 void TableObject::layOut(const engine::Sprite& dish, bool withDrink, int drinkId) {
     itemImage->sprite = dish;
+    Android_ScaleSet();
     placeDish(itemImage->object(), withDrink);
 
     drinkObject->setActive(withDrink);
@@ -83,6 +78,18 @@ void TableObject::layOut(const engine::Sprite& dish, bool withDrink, int drinkId
     } else {
         centreDrink();
     }
+}
+
+void TableObject::Android_ScaleSet() {
+    if (!isKitchen(EnumCusine::SpecialEventCuisine)) {
+        itemImage->object().localScale =
+            drinksAreDishes() ? engine::Vec3(0.44f, 0.44f, 1) : engine::Vec3(0.45f, 0.38f, 1);
+    }
+}
+
+void TableObject::iOS_ScaleSet() {
+    const bool isNarrow = drinksAreDishes() || isKitchen(EnumCusine::SpecialEventCuisine);
+    itemImage->object().localScale = {isNarrow ? 0.22f : 0.225f, drinksAreDishes() ? 0.22f : 0.19f, 1};
 }
 
 void TableObject::centreDrink() {

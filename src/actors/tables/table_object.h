@@ -22,6 +22,10 @@ public:
     /// Arranges a dish, a drink or both as the open kitchen shows them. The bubble itself stays as it is.
     void layOut(const engine::Sprite& dish, bool withDrink, int drinkId);
 
+    /// Scale the dish for the open kitchen; the second is for pictures of twice the size.
+    void Android_ScaleSet();
+    void iOS_ScaleSet();
+
     /// For when the drink is all that is left to serve.
     void centreDrink();
     void markChutney(bool onDish, bool onCombo);
