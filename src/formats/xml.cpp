@@ -115,6 +115,12 @@ void read(pugi::xml_node node, void* value, const Type& type) {
     }
 }
 
+void parse(std::string_view text, pugi::xml_document& document) {
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
+        throw Error(fmt::format("malformed XML at byte {}: {}", result.offset, result.description()));
+    }
+}
+
 }  // namespace
 
 std::string writeXml(const void* value, const Type& type) {
@@ -127,13 +133,26 @@ std::string writeXml(const void* value, const Type& type) {
 
 void readXml(std::string_view text, void* value, const Type& type) {
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
-        throw Error(fmt::format("malformed XML at byte {}: {}", result.offset, result.description()));
-    }
+    parse(text, document);
     if (document.document_element().name() != elementName(type)) {
         throw Error("the root element is not " + elementName(type));
     }
     read(document.document_element(), value, type);
+}
+
+std::vector<std::map<std::string, std::string>> readXmlRows(std::string_view text, const std::string& element) {
+    pugi::xml_document document;
+    parse(text, document);
+    pugi::xpath_node_set found = document.select_nodes(("//" + element).c_str());
+    found.sort();
+    std::vector<std::map<std::string, std::string>> rows;
+    for (const pugi::xpath_node& row : found) {
+        auto& texts = rows.emplace_back();
+        for (const pugi::xml_node child : row.node().children()) {
+            texts.emplace(child.name(), child.child_value());
+        }
+    }
+    return rows;
 }
 
 }  // namespace formats

@@ -12,6 +12,8 @@ namespace zestora {
 class UIDailyChallange final : public engine::Component {
 public:
     engine::Ref<engine::Button> DailyChallangebutton;
+
+    void RefreshNotificationIcon();
 };
 
 }  // namespace zestora

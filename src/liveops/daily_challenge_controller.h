@@ -17,6 +17,8 @@ public:
     DailyChallengeData dailyChallengeData;
 
     static void Save();
+    /// For the data reset: zeroes the stored progress of the current tasks, and empties them and the resting ones.
+    void dropTasks();
 };
 
 }  // namespace zestora

@@ -23,7 +23,7 @@ public:
     struct Cards {
         engine::Ref<engine::Text> txStars;
         engine::Ref<engine::Button> btn;
-        engine::Ref<engine::Animator> anim;
+        engine::Ref<engine::Animator> anim;  ///< the idle sway
         engine::Ref<engine::Image> btnImage;
         engine::Ref<engine::Skeleton> unlockGraphics;
         engine::Ref<engine::Object> StarsRoot;
@@ -31,6 +31,8 @@ public:
 
         static void describe(formats::Fields<Cards>& field);
         void EnableCard(bool isActive) const;
+        /// Throws confetti over the card.
+        void playUnlockGraphics() const;
     };
 
     static void describe(formats::Fields<CuisineCardScreen>& field);
@@ -44,7 +46,6 @@ public:
     void SetInteractableCards(bool value) const;
 
 protected:
-    static constexpr int firstCardTutorial = 11;
     /// From a card's tap to its kitchen, and from there to the level select.
     static constexpr float transitionSeconds = 0.5f;
 
@@ -60,8 +61,12 @@ protected:
     void SetCardDetailsBeforeUnlockAnimation() const;
     void showOpenPicture(int index) const;
 
+    /// Where "In" and "Out" go.
+    void animate(const std::string& trigger) const;
+
     /// Stops the strip for the tutorial that points at the first card.
     void beginFirstVisit();
+    void pointAtCard(int index) const;
     /// Brings the last card into view; the others are in view already.
     engine::Routine scrollToCard(int index);
     /// Points at a card that was just unlocked, and leaves it ready for the tap.
@@ -77,7 +82,6 @@ protected:
     std::vector<engine::Ref<UIComingSoon>> moreLevels;
 
 private:
-    void showCardState(int index) const;
     void TransitionToStats();
 
     std::vector<engine::Sprite> introducedSprite;

@@ -17,11 +17,12 @@ public:
 
 private:
     void update() override;
+    void close();
 
     engine::Ref<engine::Object> content;
     float speed = 60;  ///< canvas units a second
-    int yUpper = 900;
-    int yLower = -200;
+    float yUpper = 900;
+    float yLower = -200;
     bool isactive = false;
 };
 

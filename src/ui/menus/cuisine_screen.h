@@ -28,7 +28,7 @@ public:
     void BackButton();
     void hideCardEffects() const;
 
-    /// Opens a cuisine half a second later. Taps are ignored until its first screen has come.
+    /// Opens a cuisine half a second later. From then on the screen ignores taps until it is shown again.
     void OnCardSelectPlay(int cardid);
     /// Offers a locked cuisine for gems.
     void OnSelectedCuisine(int cardId);
@@ -43,12 +43,13 @@ public:
 private:
     void start() override;
 
+    void showProgress() const;
     void showPrices() const;
     void celebrate(int index) const;
 
     std::vector<CardDetails> cardDetails;
     engine::Ref<engine::Text> totalStars;
-    engine::RoutineHandle opening;
+    bool isLeaving = false;  ///< a card was tapped since the screen last came into view
 };
 
 }  // namespace zestora

@@ -33,6 +33,7 @@ public:
     void SelectCuisineButton();
     void OnDailyRewardShow();
     void OnSettingsButton();
+    void MoreGamesButton();
     void ToggleRewardButtonVisibility(bool isActive);
 
     /// Shows the badge while signing in would be rewarded.

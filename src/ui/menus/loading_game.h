@@ -73,7 +73,7 @@ private:
     void FinalCheck();
     engine::Routine waitForGate();
     void giveUpWaiting();
-    engine::Routine startStory();
+    void startStory();
     void openGameScene();
 
     engine::Ref<engine::Object> backgroundScreen;

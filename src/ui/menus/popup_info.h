@@ -19,6 +19,9 @@ struct InfoText {
     enum : int {
         NoInternet = 0,
         NoVideo = 1,
+        Shared = 2,
+        ShareFailed = 3,
+        SignInFailed = 4,
         UpgradeVideoFailed = 7,
         UpgradeVideoClosed = 8,
         NoCoinsForLevel = 9,
@@ -72,6 +75,8 @@ public:
     void ShowDailyBonusPossibility();
 
     void Show() override;
+    /// Shown, and not on its way out. It is on its way out by the time a button's target is called.
+    bool isOpen() const;
     void OnOkButton();
     void OnCloseButton();
 

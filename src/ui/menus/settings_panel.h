@@ -32,6 +32,11 @@ public:
     void OnSettingPanel() { showTab(false); }
     void OnNewsPanel() { showTab(true); }
     void OnCreditsButton();
+    /// Opens the store page.
+    void OnFeedBackButton();
+    void OnGameSocialButton();
+    void OnMakerSocialButton();
+    void OnVideoChannelButton();
 
     // The account and the saved game: settings_account.cpp
     void OnGooglePlayButtonClick() { GpsAndroid(); }
@@ -56,7 +61,7 @@ private:
     void showSoundSwitches() const;
     void showTab(bool news);
     void CheckUserAlreadyLogin();
-    void OnGPGSSignInCancelled() { isCheckingForSingnIn = false; }
+    void OnGPGSSignInCancelled();
 
     engine::Ref<UIToggle> toggleMusic;
     engine::Ref<UIToggle> toggleSFX;

@@ -23,6 +23,7 @@ public:
 
     void OnSettingsButton();
     void OnHideSettings();
+    void MoreFromVarnok();
     void IncreaseTutFocus();
     /// Makes the cards of the introduced cuisines tappable, or none.
     void ChangeWorldMapCards(bool value) const;
@@ -31,10 +32,12 @@ public:
 
 private:
     void prepareCards();
+    void rest();
     void leave();
+    void showCornerButtons(bool shown) const;
     void showFestivalButton(bool idling) const;
     engine::Routine unlockCard(int index);
-    void playCardEffects(int index) const;
+    void breakLock(int index) const;
 
     engine::Ref<engine::Object> settingsButton;
     engine::Ref<engine::Object> moreFromVarnok;

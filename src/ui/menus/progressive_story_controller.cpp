@@ -1,0 +1,130 @@
+#include "ui/menus/progressive_story_controller.h"
+
+#include "core/game/game_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/engine.h"
+#include "engine/ui/text.h"
+#include "ui/framework/ui_root.h"
+#include "ui/menus/menu_hud.h"
+#include "ui/menus/story.h"
+
+#include <algorithm>
+
+namespace zestora {
+
+namespace {
+
+constexpr float dialogueSeconds = 0.5f;
+constexpr float readingSeconds = 4;
+constexpr float leavingSeconds = 1;
+constexpr float hushedVolume = 0.25f;
+constexpr float usualVolume = 0.5f;
+
+bool wasDismissed(int storyId) {
+    const std::vector<int>& shown = ckGameController::playerDaya->pStoryShown;
+    return std::ranges::find(shown, storyId) != shown.end();
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(UIProgressiveStoryController);
+
+void StoryElement::describe(formats::Fields<StoryElement>& field) {
+    field("storyId", &StoryElement::storyId);
+    field("cusine", &StoryElement::cusine);
+    field("LevelNo", &StoryElement::LevelNo);
+    field("Dialogue", &StoryElement::Dialogue);
+    field("PrefebName", &StoryElement::PrefebName);
+    field("pStoryType", &StoryElement::pStoryType);
+}
+
+void UIProgressiveStoryController::describe(formats::Fields<UIProgressiveStoryController>& field) {
+    field.base<UIBaseProperty>();
+    field("StoryElements", &UIProgressiveStoryController::StoryElements);
+    field("disableStory", &UIProgressiveStoryController::disableStory);
+}
+
+void UIProgressiveStoryController::expose(engine::Operations<UIProgressiveStoryController>& operation) {
+    operation.base<UIBaseProperty>();
+    operation("StoryClicked", &UIProgressiveStoryController::StoryClicked);
+}
+
+void UIProgressiveStoryController::CheckForPStory(PStoryType type) {
+    if (disableStory) {
+        return;
+    }
+    const bool isStart = type == PStoryType::CusineStart;
+    const auto found = std::ranges::find_if(StoryElements, [type, isStart](const StoryElement& element) {
+        return element.cusine == ckGameController::CurrentCusine() && element.pStoryType == type &&
+               (isStart || element.LevelNo == ckGameController::CuisineInfo().currentLevel);
+    });
+    if (found != StoryElements.end() && !(isStart && wasDismissed(found->storyId))) {
+        ShowPStory(*found);
+    }
+}
+
+void UIProgressiveStoryController::ShowPStory(const StoryElement& storyElement) {
+    const engine::Template cutIn("ProgressiveStory/" + storyElement.PrefebName);
+    if (!cutIn.exists()) {
+        engine::logWarning("There is no cut-in {}", cutIn.name());
+        return;
+    }
+    removePanel();
+    root->setActive(true);
+    storyPanel = cutIn.instantiate(root);
+    storyId = storyElement.storyId;
+    if (const auto dialogue = storyPanel->findChild("BgImage/bottom/Text")) {
+        StoryText = dialogue->get<engine::Text>();
+        startRoutine(tell(storyElement.Dialogue));
+    }
+    tapToContinueObj = storyPanel->findChild("BgImage/TapToContinueText");
+    tapToContinueObj->setActive(false);
+    invoke(&UIProgressiveStoryController::ShowTapToContinueText, readingSeconds);
+
+    UIRoot::FadeInVolume(hushedVolume);
+    uiRoot().playSound(uiRoot().uiAudio.uiRewardShow);
+    uiRoot().CloseSpecialOffer();
+    menuHud::showSupplyIcon(false);
+}
+
+void UIProgressiveStoryController::StoryClicked() {
+    if (!std::exchange(isTapToContinueShown, false)) {
+        return;
+    }
+    if (!wasDismissed(storyId)) {
+        ckGameController::playerDaya->pStoryShown.push_back(storyId);
+    }
+    storyPanel->findInChildren<engine::Animator>()->setTrigger("Out");
+    tapToContinueObj->setActive(false);
+    invoke(&UIProgressiveStoryController::DelayHide, leavingSeconds);
+    UIRoot::FadeInVolume(usualVolume);
+    uiRoot().playSound(uiRoot().uiAudio.uiPopupOut);
+}
+
+void UIProgressiveStoryController::removePanel() {
+    cancelAllInvokes();
+    stopAllRoutines();
+    isTapToContinueShown = false;
+    if (storyPanel) {
+        storyPanel->destroyNow();
+    }
+}
+
+engine::Routine UIProgressiveStoryController::tell(std::string dialogue) {
+    StoryText->setText("");
+    co_await engine::seconds(dialogueSeconds);
+    fadeInStoryText(*StoryText, std::move(dialogue));
+}
+
+void UIProgressiveStoryController::ShowTapToContinueText() {
+    isTapToContinueShown = true;
+    tapToContinueObj->setActive(true);
+}
+
+void UIProgressiveStoryController::DelayHide() {
+    removePanel();
+    root->setActive(false);
+    menuHud::showSupplyIcon(true);
+}
+
+}  // namespace zestora
