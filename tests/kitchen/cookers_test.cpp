@@ -1,0 +1,160 @@
+#include "actors/power_up_controller.h"
+#include "core/config/appliance_data.h"
+#include "core/ports/reports.h"
+#include "kitchen/kitchen_test.h"
+#include "kitchen/stations/tandoor.h"
+
+namespace zestora {
+
+namespace {
+
+using enum EnumCusine;
+
+constexpr int paneerTikka = 4;
+constexpr int tandooriChicken = 11;
+
+TEST_F(KitchenTest, FoodCooksUnderItsLidThenBurnsAsItsBarEnds) {
+    open(Northen, {paneerTikka});
+    EXPECT_TRUE(station("LeftCooker1").enabledStation);
+    EXPECT_FALSE(place("LeftCooker2").get<engine::Collider>().isEnabled());
+    fetch(paneerTikka);
+    visit("LeftCooker1");
+    const Dish dish = station("LeftCooker1").item;
+    const Upgrades times = *station("LeftCooker1").stationValues;
+
+    run(static_cast<float>(times.processTime) - 0.2f);
+    EXPECT_FALSE(dish->isCooked());
+    EXPECT_TRUE(place("LeftCooker1").findChild("Cover")->isActiveSelf());
+    run(0.4f);
+    EXPECT_TRUE(dish->isCooked());
+
+    lesson.isTrashTutorial = true;
+    run(30);
+    lesson.isTrashTutorial = false;
+    run(static_cast<float>(times.burningTime) - 0.4f);
+    EXPECT_TRUE(dish->isCooked());
+    EXPECT_TRUE(showsBar("LeftCooker1"));
+    run(0.4f);
+    EXPECT_TRUE(dish->isBurnt());
+    EXPECT_FALSE(showsBar("LeftCooker1"));
+    EXPECT_EQ(ports::reports().ItemBurenCount, 1);
+}
+
+TEST_F(KitchenTest, NothingBurnsUnderNoBurn) {
+    open(Northen, {paneerTikka});
+    ckPowerUpController::instance->isNoBurn = true;
+    fetch(paneerTikka);
+    visit("LeftCooker1");
+    run(30);
+    EXPECT_TRUE(station("LeftCooker1").item->isCooked());
+    EXPECT_TRUE(showsBar("LeftCooker1"));
+}
+
+TEST_F(KitchenTest, CookingBoostRoundsHalvesToEvenAndSparesTheSharedValues) {
+    open(Northen, {paneerTikka});
+    ckStationBase& tandoor = station("LeftCooker1");
+    const auto shared = tandoor.stationValues;
+    for (const auto& [seconds, percent, boosted] : {std::array{20, 25, 15}, {10, 25, 8}, {5, 50, 2}, {1, 50, 0}}) {
+        shared->processTime = seconds;
+        tandoor.stationValues = shared;
+        tandoor.BoostProcessing(percent);
+        EXPECT_EQ(tandoor.stationValues->processTime, boosted);
+        EXPECT_EQ(shared->processTime, seconds);
+    }
+}
+
+TEST_F(KitchenTest, AFryerBurnStartsTheDustbinLessonAndItsTapAdvancesIt) {
+    open(Northen, {1});
+    ckGameController::CuisineInfo().isBurnTutorialFinish = false;
+    hold(1, 1, FoodLook::CHOPPED);
+    visit("RightCooker1");
+    awaitBurn("RightCooker1");
+    ASSERT_TRUE(lesson.isTrashTutorial);
+
+    int steps = 0;
+    ckTutorialHandler::onProcessComplete.subscribe(game(), [&steps] { ++steps; });
+    visit("RightCooker1");
+    EXPECT_EQ(steps, 1);
+    visit("Dustbin");
+    EXPECT_FALSE(lesson.isTrashTutorial);
+    EXPECT_TRUE(ckGameController::CuisineInfo().isBurnTutorialFinish);
+}
+
+TEST_F(KitchenTest, ASwapUsesTheHandThatHoldsTheOfferedDish) {
+    open(Northen, {paneerTikka});
+    fetch(tandooriChicken);
+    visit("LeftCooker1");
+    await("LeftCooker1");
+    hold(paneerTikka, 0, FoodLook::RAW);
+    const Dish offered = hold(paneerTikka, 0, FoodLook::RAW);
+
+    station("LeftCooker1").PlaceItemToStation(offered, false);
+    step();
+    EXPECT_EQ(left(), Ids{paneerTikka});
+    EXPECT_EQ(right(), Ids{tandooriChicken});
+    EXPECT_EQ(station("LeftCooker1").item, offered);
+}
+
+TEST_F(KitchenTest, ABurntDishTakenBesideACookedOneLeavesTheStationEmpty) {
+    open(Northen, {paneerTikka});
+    fetch(paneerTikka);
+    visit("LeftCooker1");
+    awaitBurn("LeftCooker1");
+    hold(tandooriChicken, 1, FoodLook::COOKED);
+    visit("LeftCooker1");
+    EXPECT_EQ(right(), Ids{paneerTikka});
+    EXPECT_FALSE(station("LeftCooker1").isStationHasItem());
+    EXPECT_FALSE(station("LeftCooker1").item);
+}
+
+TEST_F(KitchenTest, ABatchBurnsWithoutBeingCounted) {
+    open(Southern, {2});
+    fetch(2);
+    visit("RightCooker1");
+    awaitBurn("RightCooker1");
+    EXPECT_EQ(ports::reports().ItemBurenCount, 0);
+    visit("RightCooker1");
+    EXPECT_TRUE(hands().getLeftHandItemIndo()->isBurnt());
+    EXPECT_FALSE(place("RightCooker1").findChild("Pan")->isActiveSelf());
+}
+
+TEST_F(KitchenTest, APanRefusesAnInputThatDoesNotGoWithTheWaitingOne) {
+    open(Southern, {9});
+    const Dish stranger = hold(9, 1, FoodLook::COOKED);
+    stranger->foodItem = std::make_shared<ckItem>(*stranger->foodItem);
+    stranger->foodItem->dependentItemID = 13;
+    visit("AppamPan");
+    hold(14, 0, FoodLook::RAW);
+    visit("AppamPan");
+    EXPECT_EQ(left(), Ids{14});
+    EXPECT_EQ(idsIn(place("AppamPan")), Ids{9});
+    EXPECT_FALSE(station("AppamPan").isBusy);
+}
+
+TEST_F(KitchenTest, GameOverLeavesAWorkingPanOpenAndIdle) {
+    open(Southern, {9});
+    hold(9, 1, FoodLook::COOKED);
+    visit("AppamPan");
+    hold(14, 0, FoodLook::RAW);
+    visit("AppamPan");
+    ASSERT_TRUE(place("AppamPan").findChild("Lid")->isActiveSelf());
+    Events::onGameOver.raise();
+    EXPECT_FALSE(place("AppamPan").findChild("Lid")->isActiveSelf());
+    EXPECT_FALSE(station("AppamPan").isBusy);
+    EXPECT_TRUE(station("AppamPan").isStationAvailable());
+}
+
+TEST_F(KitchenTest, TheDustbinLessonsLooseDishGoesOnWithoutFreeingAHand) {
+    open(Northen, {paneerTikka});
+    hold(tandooriChicken, 0, FoodLook::RAW);
+    const Dish loose = ckContainer::getUnusedFoodItems();
+    station("LeftCooker1").PlaceItemToStation(loose, false);
+    station("LeftCooker1").ChangeForTutorial(loose);
+    run(2.2f);
+    EXPECT_TRUE(loose->isBurnt());
+    EXPECT_EQ(left(), Ids{tandooriChicken});
+}
+
+}  // namespace
+
+}  // namespace zestora
