@@ -15,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "liveops/holi_ui_level.h"
+#include "liveops/holi_level.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/hud.h"
 #include "ui/ingame/tutorial/custom_tutorial.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "liveops/holi_ui_level.h"
+#include "liveops/holi_level.h"
 #include "ui/framework/ui_root.h"
 #include "ui/framework/widgets/button_animate.h"
 #include "ui/ingame/hud.h"
