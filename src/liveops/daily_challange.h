@@ -11,6 +11,7 @@ namespace zestora {
 /// The button that opens the daily challenges.
 class UIDailyChallange final : public engine::Component {
 public:
+    void animateButton(std::string_view trigger) const;
     engine::Ref<engine::Button> DailyChallangebutton;
 
     void RefreshNotificationIcon();

@@ -6,6 +6,7 @@ namespace zestora {
 
 /// The remote record of the same name.
 struct DailyChallengeData {
+    int gemAdMax = 0;
     int maxReroll = 0;
 };
 

@@ -7,6 +7,7 @@ namespace zestora {
 /// The list of today's challenges.
 class UIDailyChallengePopUp final : public ckUI::UIMonoProperty {
 public:
+    void CheckForDailyChallange();
     bool isExtraTask = false;
     void OnClose();
 };

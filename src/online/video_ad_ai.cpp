@@ -112,7 +112,7 @@ void UIVideoAdAI::OnWatchNowButton() {
 }
 
 void UIVideoAdAI::WatchVideoForSupplies() {
-    const int supplies = uiRoot().shop->suppliesOnWatchVideoFirebase;
+    const int supplies = uiRoot().shop->suppliesOnWatchVideoRemote;
     iQuantity = supplies > 0 ? supplies : usualSuppliesPerVideo;
     watchFor(UIVideoRewardType::SUPPLIES);
 }
@@ -134,7 +134,6 @@ void UIVideoAdAI::SuccessVideoAdPlay() {
     } else if (currentType == UIVideoRewardType::COINS) {
         ckGameController::UpdateCurrencyAndUI(iQuantity, 0, 0);
         if (referenceCard) {
-            referenceCard->isInsufficentCoinsAddedViaVideos = true;
             referenceCard->OnUpgradeButton();
         } else {
             showReward(UIDailyBonusType::COINS, iQuantity);

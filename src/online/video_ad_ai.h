@@ -28,6 +28,12 @@ public:
     int iQuantity = 0;
     engine::Ref<UIUpgradeCard> referenceCard;
 
+    /// Remembers a card's shortfall for `ShowUpgradeCardOffer`.
+    void noteCoinsNeeded(int coins) {
+        isCoinsNeeded = coins > 0;
+        coinsNeeded = coins;
+    }
+
     /// Whether a video may make up what the player lacks of that amount.
     bool isVideoAdOffer(UIVideoRewardType type, int required) const;
 

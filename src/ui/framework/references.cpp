@@ -5,6 +5,7 @@
 #include "economy/insufficient_coin.h"
 #include "economy/insufficient_gems_popup.h"
 #include "economy/market.h"
+#include "economy/shop.h"
 #include "economy/outof_supplies.h"
 #include "engine/scene/object.h"
 #include "kitchen/recipe/food_process.h"
@@ -63,6 +64,7 @@ void UIRoot::describe(formats::Fields<UIRoot>& field) {
     field("levelSelect", &UIRoot::levelSelect);
     field("preLevelSelect", &UIRoot::preLevelSelect);
     field("market", &UIRoot::market);
+    field("shop", &UIRoot::shop);
     field("iapData", &UIRoot::iapData);
     field("dailyChallenges", &UIRoot::dailyChallenges);
     field("dailyRewardManager", &UIRoot::dailyRewardManager);
