@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include "drive/play_level.h"
 #include "drive/player_record.h"
 #include "drive/screen.h"
 #include "engine/draw/offscreen.h"
@@ -57,6 +58,7 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
         {"hold", [](Script& s, In in) { s.playthrough.hold(s.place({{in.word(0)}}), in.number(1)); }},
         {"drag", [](Script& s, In in) { s.playthrough.drag(in.point(0), in.point(2)); }},
         {"back", [](Script& s, In) { s.playthrough.back(); }},
+        {"play", &Script::play},
 
         {"background", [](Script& s, In) { s.playthrough.game().world.enterBackground(); }},
         {"foreground", [](Script& s, In) { s.playthrough.game().world.enterForeground(); }},
@@ -150,6 +152,12 @@ void Script::await(const Arguments& arguments, bool present) {
         throw StepError(fmt::format("{} after {} s; the screen is {}", present ? "not there" : "still there", patience,
                                     describeScreen()));
     }
+}
+
+void Script::play(const Arguments& arguments) {
+    playthrough.game();
+    const double end = engine::realTime() + (arguments.words.empty() ? 0 : arguments.number(0));
+    playLevel(playthrough, Pace::Brisk, [&] { return arguments.words.empty() || engine::realTime() < end; });
 }
 
 void Script::expect(const Arguments& arguments) {

@@ -35,6 +35,7 @@ private:
     std::string withFolders(std::string text) const;
     engine::Vec2 place(const Arguments& arguments);
     void await(const Arguments& arguments, bool present);
+    void play(const Arguments& arguments);
     void expect(const Arguments& arguments);
     void shot(const Arguments& arguments);
 
