@@ -67,7 +67,11 @@ void CheatManager::Init() {
     analytics().DeviceInfo();
     debugEnabled = isDeveloperDevice();
     if (const engine::Ref<engine::Object> logViewer = ThirdPartyController::Instance()->reporter) {
-        debugEnabled ? logViewer->setActive(true) : logViewer->destroy();
+        if (debugEnabled) {
+            logViewer->setActive(true);
+        } else {
+            logViewer->destroy();
+        }
     }
     if (!debugEnabled) {
         object().destroy();
@@ -118,14 +122,17 @@ void CheatManager::DeleteLocalFiles() {
     PlayerData& player = *ckGameController::playerDaya;
     player.totalReRoll = ckDailyChallengeController::instace->dailyChallengeData.maxReroll;
     player.isERused = false;
-    for (int* counter : {&player.totalExtratask, &player.totalGemsAd, &player.totalRVadsWatched, &player.totalBallonClicked, &player.totalSpecialOfferClicked, &player.continueDailyCap, &player.coinsAdd, &player.gemsAdd}) {
+    for (int* counter :
+         {&player.totalExtratask, &player.totalGemsAd, &player.totalRVadsWatched, &player.totalBallonClicked,
+          &player.totalSpecialOfferClicked, &player.continueDailyCap, &player.coinsAdd, &player.gemsAdd}) {
         *counter = 0;
     }
 }
 
 void CheatManager::SetDummpyNotification() {
     if (const std::optional<int> seconds = formats::parseInt(timeInputField->text())) {
-        ThirdPartyController::Instance()->notificationManager->RetentionReminderTest(Msg::msg_2daysinactivity(), Msg::msg_2daysinactivity_header(), *seconds);
+        ThirdPartyController::Instance()->notificationManager->RetentionReminderTest(
+            Msg::msg_2daysinactivity(), Msg::msg_2daysinactivity_header(), *seconds);
     }
 }
 

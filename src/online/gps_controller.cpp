@@ -112,7 +112,13 @@ std::string ckGpsController::getUserID() {
 }
 
 void ckGpsController::AuthenticateUserForGPS(SignIn who) {
-    cloud().signIn(who, [this](bool ok) { ok ? onSignedIn() : onSignInRefused(); });
+    cloud().signIn(who, [this](bool ok) {
+        if (ok) {
+            onSignedIn();
+        } else {
+            onSignInRefused();
+        }
+    });
 }
 
 void ckGpsController::onSignedIn() {
@@ -134,11 +140,23 @@ void ckGpsController::LoadCloudData() {
         DataLoaderController::instance().LoadData();
         return;
     }
-    cloud().open(slotName, [this](bool ok) { ok ? readSlot() : finishSyncCheck(); });
+    cloud().open(slotName, [this](bool ok) {
+        if (ok) {
+            readSlot();
+        } else {
+            finishSyncCheck();
+        }
+    });
 }
 
 void ckGpsController::readSlot() {
-    cloud().read(slotName, [this](bool ok, const std::string& bytes) { ok ? CompareLocalandCloudData(bytes) : finishSyncCheck(); });
+    cloud().read(slotName, [this](bool ok, const std::string& bytes) {
+        if (ok) {
+            CompareLocalandCloudData(bytes);
+        } else {
+            finishSyncCheck();
+        }
+    });
 }
 
 void ckGpsController::CompareLocalandCloudData(const std::string& bytes) {
@@ -204,7 +222,13 @@ void ckGpsController::SaveDataToCloud(const platform::Cloud::Done& committed) {
 }
 
 void ckGpsController::signOut() {
-    attemptUpload([this](bool ok) { ok ? leaveAccount() : onlineScreens::showNoConnection(); });
+    attemptUpload([this](bool ok) {
+        if (ok) {
+            leaveAccount();
+        } else {
+            onlineScreens::showNoConnection();
+        }
+    });
 }
 
 void ckGpsController::leaveAccount() {
@@ -241,15 +265,27 @@ void ckGpsController::UnlockAchievement(const std::string& achievementId) {
 }
 
 void ckGpsController::ShowLeaderBoard() {
-    CheckUserLoggedIn() ? cloud().showLeaderboards() : AuthenticateUserForGPS(SignIn::ByPlayer);
+    if (CheckUserLoggedIn()) {
+        cloud().showLeaderboards();
+    } else {
+        AuthenticateUserForGPS(SignIn::ByPlayer);
+    }
 }
 
 void ckGpsController::ShowAchievements() {
-    CheckUserLoggedIn() ? cloud().showAchievements() : AuthenticateUserForGPS(SignIn::ByPlayer);
+    if (CheckUserLoggedIn()) {
+        cloud().showAchievements();
+    } else {
+        AuthenticateUserForGPS(SignIn::ByPlayer);
+    }
 }
 
 void ckGpsController::toggleSignIn() {
-    CheckUserLoggedIn() ? signOut() : AuthenticateUserForGPS(SignIn::ByPlayer);
+    if (CheckUserLoggedIn()) {
+        signOut();
+    } else {
+        AuthenticateUserForGPS(SignIn::ByPlayer);
+    }
 }
 
 }  // namespace zestora
