@@ -19,6 +19,7 @@ namespace {
 using WantedLevel = FireStorageLevelDownload::WantedLevel;
 
 struct ServedCuisine {
+    EnumCusine id = EnumCusine::Northen;
     std::string name;
     int levelCount = 0;
 };
@@ -46,7 +47,7 @@ std::vector<ServedCuisine> servedCuisines() {
         if (!count || !levelCache::isCuisineName(names.at(index))) {
             return {};
         }
-        cuisines.push_back({names.at(index), std::clamp(*count, 0, levelCache::maxLevelCount)});
+        cuisines.push_back({cuisineAt(index), names.at(index), std::clamp(*count, 0, levelCache::maxLevelCount)});
     }
     return cuisines;
 }
@@ -59,7 +60,7 @@ bool addWindow(std::vector<WantedLevel>& wanted, const ServedCuisine& cuisine, i
             return true;
         }
         if (!ckFireLoadXmlOnLevelStart::isCuisineXMLavailable(cuisine.name, level)) {
-            wanted.push_back({cuisine.name, level});
+            wanted.push_back({cuisine.id, cuisine.name, level});
         }
     }
     return false;
@@ -126,7 +127,7 @@ engine::Routine FireStorageLevelDownload::fetchLevel(WantedLevel level, int requ
     co_await request.arrival();
     const platform::HttpResponse& response = request.answer();
     // The other downloader may have stored a newer version meanwhile.
-    if (response.ok && levelCache::isPlayableLevel(response.text) && !ckFireLoadXmlOnLevelStart::isCuisineXMLavailable(level.CuisineName, level.levelNumber)) {
+    if (response.ok && levelCache::isPlayableLevel(response.text, level.cuisine) && !ckFireLoadXmlOnLevelStart::isCuisineXMLavailable(level.CuisineName, level.levelNumber)) {
         levelCache::SaveFile(response.text, level.CuisineName, level.levelNumber);
     }
 }

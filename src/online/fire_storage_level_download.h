@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/cuisine.h"
 #include "engine/scene/component.h"
 
 namespace zestora {
@@ -9,6 +10,7 @@ namespace zestora {
 class FireStorageLevelDownload final : public engine::Component {
 public:
     struct WantedLevel {
+        EnumCusine cuisine = EnumCusine::Northen;
         std::string CuisineName;
         int levelNumber = 0;
     };

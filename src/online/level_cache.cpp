@@ -1,10 +1,12 @@
 #include "online/level_cache.h"
 
 #include "analytics/analytics_manager.h"
-#include "core/level/level.h"
+#include "core/level/level_rules.h"
 #include "core/level/stored_levels.h"
 #include "formats/files.h"
 #include "platform/services.h"
+
+#include <limits>
 
 namespace zestora::levelCache {
 
@@ -13,11 +15,12 @@ bool isCuisineName(std::string_view name) {
     return !name.empty() && name.find_first_not_of(allowed) == std::string_view::npos;
 }
 
-bool isPlayableLevel(std::string_view xml) {
-    constexpr std::size_t starCount = 3;
+bool isPlayableLevel(std::string_view xml, EnumCusine cuisine) {
+    // No kitchen stands yet to say how many slots it has; the level loader checks that.
+    constexpr int anySlot = std::numeric_limits<int>::max();
     try {
-        const Level level = ckFireLoadXmlOnLevelStart::DeserializeDecrypted(xml);
-        return level.timeForLevel > 0 && level.coinsRequiredForStars.size() >= starCount && !level.currentLevelItemNeeded.empty();
+        checkLevel(ckFireLoadXmlOnLevelStart::DeserializeDecrypted(xml), cuisine, anySlot);
+        return true;
     } catch (const formats::Error&) {
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game/cuisine.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,7 @@ inline constexpr int maxLevelCount = 1000;
 
 /// Letters, digits, "_" and "-" only.
 bool isCuisineName(std::string_view name);
-bool isPlayableLevel(std::string_view xml);
+bool isPlayableLevel(std::string_view xml, EnumCusine cuisine);
 
 /// Whether anything was ever stored.
 bool exists();

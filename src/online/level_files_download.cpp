@@ -185,7 +185,7 @@ engine::Routine LevelFilesDownload::fetchLevel(LevelUpdateDownloadList entry) {
     const platform::HttpResponse& response = request.answer();
     if (!response.ok) {
         reportTrouble("File Storage Level Down Issue", *address.answer(), response.resultName());
-    } else if (!levelCache::isPlayableLevel(response.text)) {
+    } else if (!levelCache::isPlayableLevel(response.text, static_cast<EnumCusine>(entry.CuisineId))) {
         reportTrouble("File Storage Level Down save issue", *address.answer(), "is not a level");
     } else if (levelCache::SaveFile(response.text, entry.Cuisiname, entry.Levelno)) {
         // Found again by its path, since a cloud restore may have replaced the queue meanwhile.
