@@ -19,8 +19,9 @@ bool isPlayableLevel(std::string_view xml, EnumCusine cuisine) {
     // No kitchen stands yet to say how many slots it has; the level loader checks that.
     constexpr int anySlot = std::numeric_limits<int>::max();
     try {
-        checkLevel(ckFireLoadXmlOnLevelStart::DeserializeDecrypted(xml), cuisine, anySlot);
-        return true;
+        const Level level = ckFireLoadXmlOnLevelStart::DeserializeDecrypted(xml);
+        checkLevel(level, cuisine, anySlot);
+        return level.timeForLevel > 0;
     } catch (const formats::Error&) {
         return false;
     }
