@@ -60,6 +60,7 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
         {"back", [](Script& s, In) { s.playthrough.back(); }},
         {"play", &Script::play},
 
+        {"follow", &Script::follow},
         {"background", [](Script& s, In) { s.playthrough.game().world.enterBackground(); }},
         {"foreground", [](Script& s, In) { s.playthrough.game().world.enterForeground(); }},
         {"clock", [](Script& s, In in) { s.playthrough.shiftClock(in.number(0)); }},
@@ -158,6 +159,17 @@ void Script::play(const Arguments& arguments) {
     playthrough.game();
     const double end = engine::realTime() + (arguments.words.empty() ? 0 : arguments.number(0));
     playLevel(playthrough, Pace::Brisk, [&] { return arguments.words.empty() || engine::realTime() < end; });
+}
+
+void Script::follow(const Arguments& arguments) {
+    constexpr std::string_view hand = "UItutorial/Pointer";
+    constexpr float readingSeconds = 0.6f;
+    await(arguments, true);
+    playthrough.wait(readingSeconds);
+    if (!playthrough.waitUntil([hand] { return isPresent(hand); }, defaultPatience)) {
+        throw StepError("no hand points at anything; the screen is " + describeScreen());
+    }
+    playthrough.tap(findTarget(hand)->box.centre());
 }
 
 void Script::expect(const Arguments& arguments) {

@@ -36,6 +36,7 @@ private:
     engine::Vec2 place(const Arguments& arguments);
     void await(const Arguments& arguments, bool present);
     void play(const Arguments& arguments);
+    void follow(const Arguments& arguments);
     void expect(const Arguments& arguments);
     void shot(const Arguments& arguments);
 
