@@ -51,9 +51,6 @@ public:
         ++UIResultScreen::inUse().foodTrashCount;
     }
     void resetTrashCount() override {
-        if (!uiRoot().resultScreen) {
-            return;
-        }
         UIResultScreen::inUse().foodTrashAmount = 0;
         UIResultScreen::inUse().foodTrashCount = 0;
     }

@@ -79,12 +79,8 @@ void UIRoot::StartLoading() {
 
 void UIRoot::LoadInitialGame() {
     UIBGScale::instance->SetMainBG();
-    if (hud) {
-        hud->worldHud.Show();
-    }
-    if (homeScreen) {
-        homeScreen->Show();
-    }
+    hud->worldHud.Show();
+    homeScreen->Show();
 }
 
 void UIRoot::OnLoadingComplete() {

@@ -50,9 +50,6 @@ engine::Ref<UIUpgradeCard> shownCardNamed(const std::string& name) {
 }  // namespace
 
 void UItutorial::GenerateElementsForMarketTut() {
-    if (!uiRoot().market) {
-        return;
-    }
     for (const MarketLesson& lesson : marketLessons()) {
         if (arryObjects.front() == lesson.tab) {
             methodToCall = lesson.cardName;
@@ -85,9 +82,6 @@ void UItutorial::SetObjectsforUpgradeName() {
 }
 
 void UItutorial::unlockMarketLists() {
-    if (!uiRoot().market) {
-        return;
-    }
     for (const MarketLesson& lesson : marketLessons()) {
         lockScrolling(*lesson.list, false);
     }
