@@ -20,8 +20,13 @@ constexpr engine::Vec2 cardFocusSize{230, 320};
 constexpr engine::Vec3 pointerOffset{8.7f, -12.3f, 0};
 constexpr float stationMargin = 24;
 constexpr float smallestHole = 96;
+constexpr float coinPileReach = 1.1f;  ///< world units
 
 std::vector<engine::Box> tapBoxesOf(const engine::Object& station) {
+    if (const auto table = station.find<ckCustomerLocation>(); table && table->isCoinAvailable()) {
+        const engine::Vec2 pile = station.position();
+        return {{pile - coinPileReach, pile + coinPileReach}};
+    }
     std::vector<engine::Box> boxes;
     for (const auto& component : station.components()) {
         if (const auto* collider = dynamic_cast<const engine::Collider*>(component.get())) {
@@ -38,10 +43,8 @@ engine::Vec2 aimAt(const engine::Object& station) {
         return spot->position();
     }
     // A table's last collider is its order bubble.
-    const auto table = station.find<ckCustomerLocation>();
     const auto boxes = tapBoxesOf(station);
-    return boxes.empty() || (table && table->isCoinAvailable()) ? engine::Vec2(station.position())
-                                                                : boxes.back().centre();
+    return boxes.empty() ? engine::Vec2(station.position()) : boxes.back().centre();
 }
 
 /// The part of the world that a lesson lights up for it.
