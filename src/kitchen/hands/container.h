@@ -116,6 +116,7 @@ public:
     static Dishes getItemsFromHands(int processID, const Hand& handObj);
     /// The candidates of the first hand that has any.
     Dishes getSelectedFromHand(int processID);
+    Dishes getSelectedFromHandOnPriority(int processID) { return getSelectedFromHand(processID); }
     Dishes getFirstPickSelectedFromHand(bool left, bool right, int processID);
 
     /// Ordered dishes first.
@@ -186,6 +187,7 @@ public:
     static bool CheckifFoodisInOrder(const ckFoodItem& food);
     static TrashPriority CheckifComboFoodisInOrder(const ckComboFoodItem& Combofood);
     static TrashPriority CheckifDrinkisInOrder(const ckDrink& drinkItem);
+    static bool checkifFoodisaPowerUp(const ckFoodItem& item) { return item.isAPowerUp(); }
     static void ProcessTrashAction(engine::Object& plate, int lossofCoins);
 
     // Warming slots: parking.cpp

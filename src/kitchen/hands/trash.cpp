@@ -71,7 +71,7 @@ Rank ckContainer::GetTrashPriorityForItem(const ckFoodItem& food) {
     case FoodLook::KESSA:
         return Rank::Kessa;
     case FoodLook::COOKED:
-        if (food.isAPowerUp()) {
+        if (checkifFoodisaPowerUp(food)) {
             return Rank::PowerUp;
         }
         return CheckifFoodisInOrder(food) ? Rank::CookedFood : Rank::CookedFoodNotOrdered;

@@ -12,6 +12,7 @@ public:
 
     /// The tap, made while it is not busy.
     void SetItemtoChop(const Dishes& iTem) { exchange(iTem); }
+    void SetItemtoChop(ckFoodItem& iTem) { exchange({iTem}); }
 
 private:
     void onCreate() override { kessa = this; }

@@ -11,6 +11,9 @@ namespace zestora {
 /// Steams momos, which then wait in it for as long as it takes.
 class ckMomo final : public TimedProcessor {
 public:
+    static inline engine::Ref<ckMomo> refScript;  ///< the last one made
+    static std::string RawName() { return refScript ? refScript->rawItemname : ""; }
+
     static void describe(formats::Fields<ckMomo>& field);
 
     engine::Ref<engine::Skeleton> animObject;
@@ -19,6 +22,7 @@ public:
     void SetItemtoChop(const Dishes& iTem) { exchange(iTem); }
 
 private:
+    void onCreate() override { refScript = this; }
     void start() override;
     void OnGameOver() override;
     void beginBatch() override;

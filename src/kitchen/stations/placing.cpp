@@ -41,7 +41,7 @@ void ckStationBase::PlaceItemToStation(Dish tItem, bool singleProcess) {
     reportPlacing();
 }
 
-void ckStationBase::PlaceItemToStation(Dishes tItem) {
+void ckStationBase::PlaceItemToStation(Dishes tItem, bool singleProcess) {
     if (!isWhole(tItem) || !isStationAvailable() || isOffTheHeat(*tItem.front())) {
         return;
     }
@@ -49,7 +49,7 @@ void ckStationBase::PlaceItemToStation(Dishes tItem) {
     beginBatch(tItem);
     ckContainer::contain->freeEmptyHands();
     ckTutorialHandler::onTutorialItemPlaced.raise();
-    startBar(false);
+    startBar(singleProcess);
     sound.playProcessing(true);
 }
 

@@ -43,6 +43,7 @@ void ckSoup::update() {
         return;
     }
     item->object().setLocalPosition(servingPlace);
+    item->object().localScale = engine::Vec3(1);
     SetCoverStatus(true);
     animObject->setAnimation("SoupOutAnim", false);
     play::completeLessonOrTrashStep();

@@ -52,7 +52,8 @@ public:
 
     /// A station's tap. `singleProcess` leaves the burn phase off the bar.
     virtual void PlaceItemToStation(Dish tItem, bool singleProcess);
-    virtual void PlaceItemToStation(Dishes tItem);
+    virtual void PlaceItemToStation(Dishes tItem, bool singleProcess);
+    virtual void PlaceItemToStation(Dishes tItem) { PlaceItemToStation(std::move(tItem), false); }
 
     // Picking up: picking_up.cpp. True when the food went into a free hand or a combo; with both hands busy it is
     // swapped with what is offered, and the answer is false.

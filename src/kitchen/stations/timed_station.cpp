@@ -26,7 +26,7 @@ void TimedStation::exchangeBatch(const Dishes& tItem) {
         CheckForComboProcess(tItem);
         play::completeLessonOrTrashStep();
     }
-    ckStationBase::PlaceItemToStation(tItem);
+    ckStationBase::PlaceItemToStation(tItem, false);
     showPan(!isStationAvailable());
 }
 

@@ -12,6 +12,7 @@ public:
 
     /// The tap. An input that does not go with the waiting one stays in the hand.
     void PlaceItemToProcessor(Dishes tItems);
+    void PlaceItemToProcessor(ckFoodItem& tItem) { PlaceItemToProcessor(Dishes{tItem}); }
 
     /// False while finished food lies on the pan.
     bool canAcceptItemInStation() const;

@@ -57,6 +57,15 @@ void ckWarming::PlaceItemToStation(Dish tItem, bool /*isSingleProcess*/) {
     }
 }
 
+void ckWarming::PlaceItemToStation(Dishes tItem, bool isSingleProcess) {
+    for (const Dish& dish : tItem) {
+        if (!dish->isAPowerUp() && dish->hasAddOn == dish->foodItem->hasAddOn) {
+            PlaceItemToStation(dish, isSingleProcess);
+            return;
+        }
+    }
+}
+
 bool ckWarming::CheckIFCombo() const {
     const Dish parked = getItemFromStation();
     const Dishes cooked = ckContainer::contain->getCookedItems();

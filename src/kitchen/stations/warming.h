@@ -16,6 +16,9 @@ public:
     using ckStationBase::PlaceItemToStation;
     void PlaceItemToStation(Dish tItem, bool isSingleProcess) override;
 
+    /// The same for the first of the dishes that has its chutney exactly if its recipe asks for it.
+    void PlaceItemToStation(Dishes tItem, bool isSingleProcess) override;
+
     /// The parked dish and a held one make a combo that somebody ordered.
     bool CheckIFCombo() const;
 
