@@ -39,7 +39,10 @@ void Driver::addOptions() {
     parser.add_flag("--verbose", options.verbose, "Print the game's log");
     parser
         .add_option_function<std::string>(
-            "--record", [this](const std::string& file) { options.records.push_back(formats::readFile(file).value()); },
+            "--record",
+            [this](const std::string& file) {
+                options.records.push_back([file] { return formats::readFile(file).value(); });
+            },
             "A JSON file merged into the player record before launch")
         ->check(CLI::ExistingFile);
 }

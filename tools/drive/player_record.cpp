@@ -18,14 +18,20 @@ using zestora::PlayerData;
 
 namespace {
 
+bool isMergedByEntry(const Json& list) {
+    return !list.empty() && (list.front().is_object() || list.front().is_null() || list.back().is_null());
+}
+
 void merge(Json& value, const Json& patch) {
     if (value.is_object() && patch.is_object()) {
         for (const auto& [key, member] : patch.items()) {
             merge(value[key], member);
         }
-    } else if (value.is_array() && patch.is_array() && !patch.empty() && patch.front().is_object()) {
+    } else if (value.is_array() && patch.is_array() && isMergedByEntry(patch)) {
         for (std::size_t index = 0; index < patch.size(); ++index) {
-            merge(value[index], patch[index]);
+            if (!patch[index].is_null()) {
+                merge(value[index], patch[index]);
+            }
         }
     } else {
         value = patch;

@@ -70,8 +70,8 @@ zestora::Application& Playthrough::prepare() {
 zestora::Application& Playthrough::game() {
     if (!isLaunched) {
         prepare();
-        for (const std::string& record : std::exchange(options.records, {})) {
-            mergeIntoSavedRecord(record);
+        for (const auto& record : std::exchange(options.records, {})) {
+            mergeIntoSavedRecord(record());
         }
         isLaunched = true;
         application->launch(options.scene);

@@ -16,7 +16,8 @@ struct LaunchOptions {
     std::string dataFolder;  ///< a fresh temporary one when empty
     std::string settingsFile;
     std::vector<std::string> settings;  ///< JSON texts, applied over the file
-    std::vector<std::string> records;   ///< JSON texts, merged into the player record before the next launch
+    /// Each gives JSON to merge into the player record before the next launch, when the game's data can be read.
+    std::vector<std::function<std::string()>> records;
     std::uint64_t seed = 1;
     std::string now = "2027-01-05T09:00:00";  ///< local
     std::string size = "1280x720";

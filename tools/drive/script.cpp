@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include "drive/kitchens.h"
 #include "drive/play_level.h"
 #include "drive/player_record.h"
 #include "drive/screen.h"
@@ -45,7 +46,15 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
     using In = const Arguments&;
     static const std::map<std::string, Command, std::less<>> table = {
         {"settings", [](Script& s, In in) { s.playthrough.options.settings.push_back(in.rest); }},
-        {"prepare", [](Script& s, In in) { s.playthrough.options.records.push_back(in.rest); }},
+        {"prepare",
+         [](Script& s, In in) { s.playthrough.options.records.push_back([json = in.rest] { return json; }); }},
+        {"progress",
+         [](Script& s, In in) {
+             s.playthrough.options.records.push_back(
+                 [kitchen = kitchenNamed(in.word(0)), won = static_cast<int>(in.number(1))] {
+                     return progressRecord(kitchen, won);
+                 });
+         }},
         {"now", [](Script& s, In in) { s.playthrough.options.now = in.word(0); }},
         {"size", [](Script& s, In in) { s.playthrough.options.size = in.word(0); }},
         {"scene", [](Script& s, In in) { s.playthrough.options.scene = in.word(0); }},

@@ -1,0 +1,105 @@
+#include "drive/kitchens.h"
+
+#include "core/level/catalogue.h"
+#include "drive/playthrough.h"
+#include "formats/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace drive {
+
+using formats::Json;
+
+namespace {
+
+constexpr int starsPerLevel = 3;
+constexpr int levelsPerDay = 12;
+
+// The Northern levels that teach something besides a dish.
+constexpr int powerUpLessonLevel = 3;
+constexpr int drinkLessonLevel = 4;
+constexpr int trashLessonLevel = 6;
+constexpr int powerUpLessonId = 13;
+constexpr std::array marketLessons{2, 3, 10};
+
+void addOnce(Json& ids, int id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        ids.push_back(id);
+    }
+}
+
+void addIngredientsAndStations(Json& progress, const Kitchen& kitchen, int levelsWon) {
+    auto dishes = zestora::CusineData::load(kitchen.catalogue).foodListObject;
+    std::ranges::stable_sort(dishes, {}, &zestora::ckItem::unlocksInLevel);
+    for (const auto& dish : dishes) {
+        if (dish->unlocksInLevel <= levelsWon) {
+            addOnce(progress["rawItemIds"], dish->rawItemId);
+            for (int process : dish->processIds) {
+                addOnce(progress["listPIdsIntroduced"], process);
+            }
+        }
+    }
+}
+
+void addNorthernLessons(Json& progress, int levelsWon) {
+    progress["isPowerUpTutorialFinish"] = levelsWon >= powerUpLessonLevel;
+    progress["isDrinkTutorialFinish"] = levelsWon >= drinkLessonLevel;
+    progress["isBurnTutorialFinish"] = levelsWon >= trashLessonLevel;
+    progress["isDailyChallengeTutorialFinished"] = levelsWon >= trashLessonLevel;
+    for (int lesson : marketLessons) {
+        if (levelsWon >= lesson) {
+            progress["listUiTutorialID"].push_back(lesson);
+        }
+    }
+    if (levelsWon >= powerUpLessonLevel) {
+        progress["listUiTutorialID"].push_back(powerUpLessonId);
+    }
+}
+
+}  // namespace
+
+const Kitchen& kitchenNamed(std::string_view name) {
+    const auto kitchen = std::ranges::find(kitchens, name, &Kitchen::name);
+    if (kitchen == kitchens.end()) {
+        throw StepError(fmt::format("there is no kitchen \"{}\"", name));
+    }
+    return *kitchen;
+}
+
+std::string progressRecord(const Kitchen& kitchen, int levelsWon) {
+    const int lastLevel = std::max(levelsWon, 1);
+    Json progress{{"isCuisineIntroduced", true},
+                  {"isMainMenuTutorialFinished", true},
+                  {"currentLevel", lastLevel},
+                  {"totalLevelPlayed", lastLevel},
+                  {"day", (lastLevel - 1) / levelsPerDay + 1}};
+    for (int level = 1; level <= levelsWon; ++level) {
+        progress["listLevelTutorialsFinished"].push_back(level);
+        progress["levels"].push_back({{"levelNumber", level},
+                                      {"timesLevelPlayed", 1},
+                                      {"levelStars", starsPerLevel},
+                                      {"isLevelObjCompleted", true},
+                                      {"isNewLevel", false}});
+    }
+    addIngredientsAndStations(progress, kitchen, levelsWon);
+
+    Json record{{"isStoryPlayed", true}};
+    if (kitchen.cuisine == zestora::EnumCusine::Northen) {
+        addNorthernLessons(progress, levelsWon);
+        record["isTapAndHoldTuorialfinished"] = levelsWon >= powerUpLessonLevel;
+    }
+    if (kitchen.isNewSouthern()) {
+        record["usingNewCuisine"] = true;
+    }
+    if (!kitchen.card.empty()) {
+        record[fmt::format("cuisine{}MaxCompletedLevel", kitchen.cuisineIndex() + 1)] = levelsWon;
+    }
+    record["CuisinData"][kitchen.cuisineIndex()] = progress;
+    record["iCurrentStars"][kitchen.cuisineIndex()] = levelsWon * starsPerLevel;
+    record["iCurrentStars"].push_back(nullptr);
+    return record.dump();
+}
+
+}  // namespace drive
