@@ -28,10 +28,10 @@ constexpr int developerGems = 100;
 bool isStoreBarred() {
     const UIRoot& ui = uiRoot();
     const UIPopups& popups = uiPopups();
-    const auto barriers = {popups.infopopup->root, ui.AnimationPrefeb,          ui.tutorial->root,
-                           ui.gameQuitPanel->root, ui.dailyRewardManager->root, popups.outofSupplies->root,
-                           popups.settings->root};
-    return std::ranges::any_of(barriers, [](const auto& barrier) { return barrier->isActiveInHierarchy(); });
+    const auto barriers = {ui.AnimationPrefeb,          ui.tutorial->root,          ui.gameQuitPanel->root,
+                           ui.dailyRewardManager->root, popups.outofSupplies->root, popups.settings->root};
+    return popups.infopopup->isOpen() ||
+           std::ranges::any_of(barriers, [](const auto& barrier) { return barrier->isActiveInHierarchy(); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "actors/coin_counter.h"
 #include "core/game/audio_controller.h"
 #include "core/game/game_controller.h"
+#include "core/ports/live_ops.h"
 #include "engine/anim/particles.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
@@ -57,7 +58,7 @@ engine::Routine UIResultScreen::StartRewardsCounter(int coins, int supply, bool 
         showCoinRow(isLevelSucess);
     }
     if (!isLevelSucess) {
-        LoseNavigation(true);
+        LoseNavigation();
     }
     if (supply > 0) {
         Re_supply.Activate();
@@ -71,7 +72,7 @@ engine::Routine UIResultScreen::StartRewardsCounter(int coins, int supply, bool 
     }
     if (isLevelSucess) {
         co_await engine::seconds(doublingOfferDelay);
-        enableDailyButton(true);
+        ports::dailyTasks().enableDailyButton();
     }
     co_await engine::seconds(buttonsDelay);
     NavigationButtonState(CkCoinCounter::GetStarsValue());
@@ -115,7 +116,7 @@ engine::Routine UIResultScreen::addToRow(UIRewards row, int amount) {
 void UIResultScreen::NavigationButtonState(int earned) {
     // After a loss the lose view has popped its own buttons.
     if (earned > 0) {
-        LoseNavigation(true);
+        LoseNavigation();
         startRoutine(ingame::isFestival() ? Holi_ButtonSequence() : ButtonSequence());
     }
 }

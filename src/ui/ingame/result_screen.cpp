@@ -12,7 +12,6 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "liveops/daily_challange.h"
 #include "ui/framework/feedback.h"
 #include "ui/framework/ui_root.h"
 #include "ui/framework/widgets/animate.h"
@@ -142,7 +141,7 @@ void UIResultScreen::ShowWinScreen() {
     }
     invoke(&UIResultScreen::WinActions, openingDelay);
     winChef->setAnimation(winAnimationName);
-    LoseNavigation(true);
+    LoseNavigation();
 }
 
 void UIResultScreen::WinActions() {
@@ -259,15 +258,9 @@ void UIResultScreen::ChangeInteractable(bool value) {
     setInteractable(nextButtonObject, value);
 }
 
-void UIResultScreen::LoseNavigation(bool isActive) {
-    UIHUD::instance->worldHud.enablePlusButtons(isActive);
-    enableDailyButton(isActive);
-}
-
-void UIResultScreen::enableDailyButton(bool on) {
-    if (const auto challenges = uiRoot().dailyChallange) {
-        challenges->DailyChallangebutton->interactable = on;
-    }
+void UIResultScreen::LoseNavigation() {
+    UIHUD::instance->worldHud.enablePlusButtons(true);
+    ports::dailyTasks().enableDailyButton();
 }
 
 }  // namespace zestora

@@ -124,8 +124,8 @@ private:
     void PlayNavigation();
     void EnableButton(bool isActive);
     void ChangeInteractable(bool value);
-    static void LoseNavigation(bool isActive);
-    static void enableDailyButton(bool on);
+    /// Lets the buttons around the screen answer again.
+    static void LoseNavigation();
 
     // result_record.cpp
     void SetLevelEndScreenData();

@@ -1,0 +1,135 @@
+#include "ui/ingame/result_screen.h"
+
+#include "core/kitchen_scene/level_controller.h"
+#include "engine/ui/text.h"
+#include "support/level_test.h"
+
+namespace zestora {
+namespace {
+
+using ResultScreenTest = support::LevelTest;
+using Names = std::vector<std::string>;
+
+constexpr std::string_view watchVideo = "tap Double\nuntil VideoCard/Root\ngone VideoCard/Root\n";
+
+struct Departure {
+    std::string name;
+    std::string commands;  ///< from the moment that the screen opens
+    bool isDoubled = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Departure& departure) {
+    return out << departure.name;
+}
+
+std::vector<Departure> departures() {
+    std::vector<Departure> all{{"QuitBeforeTheThirdStar", "wait 0.5\nquit"},
+                               {"KilledInTheBackground", "wait 0.5\nbackground\nkill"},
+                               {"BackFromTheBackground", "wait 0.5\nbackground\nforeground\nwait 10\ntap Win/Next"},
+                               {"AfterTheStore", "wait 0.5\ntap CoinGroup\nwait 4\nback\nwait 1\ntap Win/Home"},
+                               {"VideoCutShort", "wait 1\ntap Double\nuntil CloseVideo\ntap CloseVideo\nwait 3\n"
+                                                 "until Double 0\ntap Win/Next"}};
+    const std::string doubled = "wait 3\n" + std::string(watchVideo);
+    all.push_back({"QuitWhileDoubling", doubled + "wait 0.7\nquit", true});
+    all.push_back({"BackKeyWhileDoubling", doubled + "wait 0.7\nback\ntap Win/Next", true});
+
+    for (const std::string way : {"Next", "Replay", "Home"}) {
+        const std::string leave = "tap Win/" + way;
+        all.push_back({way + "AtOnce", "until Win/" + way + "\nwait 0.1\n" + leave});
+        all.push_back({way + "BeforeTheVideoPays", doubled + leave, true});
+        all.push_back({way + "WhileDoubling", doubled + "wait 0.7\n" + leave, true});
+        all.push_back({way + "WhileTheCoinsFly", doubled + "wait 2.4\n" + leave, true});
+        all.push_back({way + "AfterEverything", doubled + "wait 12\n" + leave, true});
+    }
+    return all;
+}
+
+class LeavingTheResult : public support::LevelTest, public ::testing::WithParamInterface<Departure> {};
+
+TEST_P(LeavingTheResult, CreditsEveryRewardExactlyOnce) {
+    openLevel();
+    startLevel();
+    const int before = coins();
+    const int bonus = level().levelBojectiveBonusAmount;
+    ASSERT_GT(bonus, 0);
+    const int score = endLevelWith(3);
+
+    play(GetParam().commands);
+    play("wait 12\nkill\nwait 1");
+    EXPECT_EQ(coins(), before + score + bonus + (GetParam().isDoubled ? score : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingTheResult, ::testing::ValuesIn(departures()),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(ResultScreenTest, ReplayKeepsTheBestStarsAndPaysNoSecondBonus) {
+    openLevel();
+    startLevel();
+    endLevelWith(3);
+
+    for (const int stars : {3, 1}) {
+        play("wait 3\ntap Win/Replay");
+        EXPECT_EQ(openScreens(), (Names{"UIHomeScreen", "UICuisineScreen", "UILevelSelect", "UIPreLevelSelection"}));
+        startLevel();
+        const int before = coins();
+        const int score = endLevelWith(stars);
+        playthrough.wait(4);
+        EXPECT_EQ(coins(), before + score);
+        EXPECT_EQ(ckGameController::GetLevelData(levelNumber).levelStars, 3);
+    }
+}
+
+TEST_F(ResultScreenTest, StarsLightAgainAfterLeavingByHome) {
+    openLevel();
+    startLevel();
+    endLevelWith(3);
+    play("until Win/Star3/Lit 3\nwait 3\ntap Win/Home");
+    EXPECT_EQ(openScreens(), Names{"UIHomeScreen"});
+
+    openLevel();
+    startLevel();
+    const int score = endLevelWith(2);
+    play("gone Win/Star1/Lit 0\nuntil Win/Star2/Lit 3\nwait 4\ngone Win/Star3/Lit 0");
+    EXPECT_EQ(engine::findObject("CoinReward")->findInChildren<engine::Text>()->text(), fmt::format(" {}", score));
+    play("tap Win/Next");
+    EXPECT_EQ(openScreens(), (Names{"UIHomeScreen", "UICuisineScreen", "UILevelSelect", "UIMarket"}));
+}
+
+TEST_F(ResultScreenTest, ALossPaysItsCoinsAndLeadsToLevelSelect) {
+    openLevel();
+    startLevel();
+    const int before = coins();
+    const int score = endLevelWith(0);
+    play("wait 1.5\ngone Double 0\nback\ntap Lose/Next");
+
+    EXPECT_EQ(coins(), before + score);
+    EXPECT_EQ(openScreens(), (Names{"UIHomeScreen", "UICuisineScreen", "UILevelSelect"}));
+}
+
+TEST_F(ResultScreenTest, ACuisineThatUnlocksIsShownAlsoAfterALoss) {
+    openLevel();
+    startLevel();
+    endLevelWith(0);
+    ckGameController::AddTotalStars(ckLevelController::instance->iCusineUnlockLevels.at(1));
+    play("wait 1.5\ntap Lose/Next");
+    EXPECT_EQ(openScreens(), (Names{"UIHomeScreen", "UICuisineScreen"}));
+}
+
+TEST_F(ResultScreenTest, TheEndOfALevelSurvivesRepeatsAndPauses) {
+    openLevel();
+    startLevel();
+    const int before = coins();
+    CkCoinCounter::IncrementCoinScore(7);
+
+    ckGameController::controller->ReportTimeOver();
+    play("tap LevelHud/Pause\nback\nbackground\nforeground\nwait 0.3");
+    ckGameController::controller->ReportTimeOver();
+    UIResultScreen::inUse().ShowWinScreen();
+    play("until Lose/Next 2\nwait 3");
+
+    EXPECT_EQ(state(), GameState::End);
+    EXPECT_EQ(coins(), before + 7);
+}
+
+}  // namespace
+}  // namespace zestora
