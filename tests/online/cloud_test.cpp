@@ -32,8 +32,10 @@ protected:
     }
 
     void prepare(int coins, int fileID, std::string_view userID) {
-        phone->options.records.push_back(
-            fmt::format(R"({{"isStoryPlayed":true,"_coins":{},"fileID":{},"userID":"{}"}})", coins, fileID, userID));
+        phone->options.records.push_back([=] {
+            return std::string(fmt::format(R"({{"isStoryPlayed":true,"_coins":{},"fileID":{},"userID":"{}"}})", coins,
+                                           fileID, userID));
+        });
     }
 
     /// Gets past the story, if the record is a fresh one. The gate must open well within its time-out.
