@@ -3,6 +3,7 @@
 #include "core/kitchen_scene/level_controller.h"
 #include "core/ports/menus.h"
 #include "engine/anim/skeleton.h"
+#include "kitchen/stations/tawa.h"
 #include "northern_floor.h"
 
 namespace zestora {
@@ -239,6 +240,22 @@ TEST_F(Customers, DishesAreAllocatedByArrivalAndCombinedOnlyWhenFinished) {
 
     table(1).customer()->Eat();
     EXPECT_FALSE(guests().isOrderAvailableForFoodItemID(TandooriChicken));
+}
+
+TEST_F(Customers, ServingInRegularPlayAdvancesNoLesson) {
+    constexpr int batter = 2;
+    enter(EnumCusine::Southern);
+    startLevel(levelOf(1, {0}));
+    int lessonSteps = 0;
+    ckTutorialHandler::onProcessComplete.subscribe(guests(), [&lessonSteps] { ++lessonSteps; });
+    const ckCustomer& customer = awaitOrder();
+    visit(plateOf(batter));
+    visit(the<ckTawa>());
+    runUntil([] { return the<ckTawa>().getItemFromStation()->isCooked(); });
+    visit(the<ckTawa>());
+    visit(table());
+    EXPECT_TRUE(customer.isAte);
+    EXPECT_EQ(lessonSteps, 0);
 }
 
 TEST_F(Customers, CanBeListedAndParked) {

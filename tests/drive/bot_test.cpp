@@ -1,4 +1,3 @@
-#include "core/level/data_const.h"
 #include "core/ports/reports.h"
 #include "drive/bot/bot.h"
 #include "engine/input/input.h"
@@ -16,7 +15,6 @@ struct Trial {
     std::vector<LevelData> orders;
     drive::Pace pace = drive::Pace::Brisk;
     EnumPowerUps powerUp = EnumPowerUps::None;
-    bool isOldSouth = false;
 };
 
 void PrintTo(const Trial& trial, std::ostream* out) {
@@ -46,6 +44,19 @@ const Trial trials[] = {
     {"NorthernMenu", north, 50, 5, 7, slots(0, 15)},
     {"NorthernMenuRelaxed", north, 50, 5, 16, slots(0, 15), drive::Pace::Relaxed},
     {"PremiumItem", north, 12, 3, 7, {{0}, {1}, {4}, {6}, {8}}, drive::Pace::Brisk, EnumPowerUps::Precooked_Meal},
+    {"SouthernDishes", EnumCusine::Southern, 50, 3, 10, slots(0, 11, {with(0, &Drink::isDrinkwithFood)})},
+    {"SouthernCombos", EnumCusine::Southern, 50, 3, 10, slots(14, 18)},
+    {"CoastalMenu", EnumCusine::Coastal, 80, 3, 10,
+     slots(3, 12,
+           {with(0, &Drink::isCrabSoupWithFood),
+            with(0, &Drink::isOnlyPrawnSoup),
+            {.itemID = 0, .isSalad = true},
+            {.itemID = 5, .isRice = true},
+            {.itemID = 13, .isSalad = true},
+            {.itemID = 16, .isRice = true}})},
+    {"IndoChineseDishes", EnumCusine::IndoChiense, 80, 3, 10,
+     slots(0, 10, {with(0, &Drink::isChickenSoyaWithFood), with(0, &Drink::isVegChillyOnly)})},
+    {"IndoChineseCombos", EnumCusine::IndoChiense, 80, 3, 10, slots(15, 19)},
 };
 
 class Bot : public support::FloorTest, public testing::WithParamInterface<Trial> {};
