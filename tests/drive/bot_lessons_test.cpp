@@ -44,7 +44,7 @@ void begin(const Lesson& lesson) {
 class BotInLesson : public testing::TestWithParam<Lesson> {};
 
 TEST_P(BotInLesson, FollowsTheOverlayToItsEnd) {
-    drive::Playthrough playthrough({.records = {pastTheMenusLessons}});
+    drive::Playthrough playthrough({.records = {[] { return pastTheMenusLessons; }}});
     ASSERT_TRUE(playthrough.waitUntil([] { return drive::isPresent("SelectCuisine"); }, 30));
     drive::findAnyObject("UIHomeScreen").setActive(false);
     drive::findAnyObject("CanvasBackground").setActive(false);
