@@ -29,9 +29,7 @@ quit
 
 /// The same player, some levels later.
 constexpr const char* upgrade = R"(
-prepare {"cuisine1MaxCompletedLevel": 4, "CuisinData": [{"isMainMenuTutorialFinished": true, "currentLevel": 4, "totalLevelPlayed": 4}]}
-prepare {"CuisinData": [{"listUiTutorialID": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16], "listLevelTutorialsFinished": [1, 2, 3, 4]}]}
-prepare {"CuisinData": [{"levels": [{"levelNumber": 1}, {"levelNumber": 2, "levelStars": 3}, {"levelNumber": 3, "levelStars": 3}]}]}
+progress north 3
 until SelectCuisine
 wait 1
 tap SelectCuisine
@@ -53,14 +51,37 @@ TEST(FirstDay, LeavesItsEventsInOrder) {
     }
 
     const support::EventLog events(folder.file("analytics.jsonl"));
-    EXPECT_TRUE(events.hasInOrder({"Player_Lifetime", "Story_Start", "Story_Skipped", "Loading_Time", "Game_Launch", "Device_info", "Level1_Tutorial_start", "Start_Level", "Level1_Tutorial_Served", "Completed_Level_1", "End_Level", "COINS_SOURCED", "Online_Video_Ad_Requested", "Online_Video_Ad_Shown", "Online_Video_Ad_Completed", "COINS_SOURCED", "Game_Launch", "Station_Upgrade", "COINS_SINKED", "On_In_Game_Upgrades_Made"})) << folder.read("analytics.jsonl");
+    EXPECT_TRUE(events.hasInOrder({"Player_Lifetime",
+                                   "Story_Start",
+                                   "Story_Skipped",
+                                   "Loading_Time",
+                                   "Game_Launch",
+                                   "Device_info",
+                                   "Level1_Tutorial_start",
+                                   "Start_Level",
+                                   "Level1_Tutorial_Served",
+                                   "Completed_Level_1",
+                                   "End_Level",
+                                   "COINS_SOURCED",
+                                   "Online_Video_Ad_Requested",
+                                   "Online_Video_Ad_Shown",
+                                   "Online_Video_Ad_Completed",
+                                   "COINS_SOURCED",
+                                   "Game_Launch",
+                                   "Station_Upgrade",
+                                   "COINS_SINKED",
+                                   "On_In_Game_Upgrades_Made"}))
+        << folder.read("analytics.jsonl");
     EXPECT_EQ(events.parametersOf("Player_Lifetime").at(0), R"({"ActiveDay":1,"DaysFromInstall":1})");
     EXPECT_TRUE(events.parametersOf("Game_Launch").at(1).ends_with(R"("Session_Number":2})"));
     EXPECT_TRUE(events.parametersOf("End_Level").at(0).starts_with(R"({"Level_Number":1,"Stars":)"));
-    EXPECT_EQ(events.parametersOf("Online_Video_Ad_Shown"), Texts{R"({"Screen_Name":"Result_Screen","Cuisine_Number":0,"Level_Number":1})"});
+    EXPECT_EQ(events.parametersOf("Online_Video_Ad_Shown"),
+              Texts{R"({"Screen_Name":"Result_Screen","Cuisine_Number":0,"Level_Number":1})"});
     EXPECT_EQ(events.parametersOf("Online_Video_Ad_Closed"), Texts{});
 
-    EXPECT_TRUE(support::EventLog(folder.file("app-events.jsonl")).hasInOrder({"Level1_Tutorial_start", "Completed_Level_1", "Online_Video_Ad_Requested", "Online_Video_Ad_Shown", "Online_Video_Ad_Completed"}));
+    EXPECT_TRUE(support::EventLog(folder.file("app-events.jsonl"))
+                    .hasInOrder({"Level1_Tutorial_start", "Completed_Level_1", "Online_Video_Ad_Requested",
+                                 "Online_Video_Ad_Shown", "Online_Video_Ad_Completed"}));
 }
 
 }  // namespace
