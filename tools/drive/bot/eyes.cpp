@@ -87,8 +87,9 @@ Load dishesOn(const engine::Object& holder) {
             return {.isBurnt = true};
         }
         const ckItem& recipe = *dish->foodItem;
-        // Of a family, only the first dish can be served.
-        const bool isLost = dish->nextPID == ckFoodItem::finished && !load.foods.empty();
+        // Of a family only the first dish can be served, and one that was cooked out of turn can go nowhere.
+        const bool isLost = (dish->nextPID == ckFoodItem::finished && !load.foods.empty()) ||
+                            (dish->nextPID == ckFoodItem::notStarted && dish->isCooked());
         if (!recipe.processIds.empty() && !isLost) {
             const int next = dish->nextPID == ckFoodItem::notStarted ? recipe.processIds.front() : dish->nextPID;
             load.foods.push_back({recipe.itemId, next, dish->coastal_AddOn});
@@ -186,7 +187,7 @@ void Eyes::lookAt(Place& place) {
     case Kind::RiceCooker: {
         place.load = dishesOn(object);
         const bool isBusy = object.get<ckStationBase>().isBusy;
-        const bool isUntouched = !place.load.foods.empty() && place.load.foods.front().next == place.process;
+        const bool isUntouched = std::ranges::count(place.load.foods, place.process, &Food::next) > 0;
         place.isReady = !place.load.isEmpty() && !isBusy && !isUntouched && hasSunkIn(object);
         const bool lacksPartner = place.kind == Kind::Pan && isUntouched;
         place.isWorking = isBusy || (!place.load.isEmpty() && !place.isReady && !lacksPartner);
