@@ -83,11 +83,15 @@ void ckIAPData::Show() {
     if (isShown(popups.uiinsufficienGems)) {
         popups.backPanel->setActive(false);
     }
-    uiRoot().dailyChallange->animateButton("Out");
+    if (const auto challenges = uiRoot().dailyChallange) {
+        challenges->animateButton("Out");
+    }
 }
 
 void ckIAPData::Hide() {
-    uiRoot().dailyChallange->animateButton("In");
+    if (const auto challenges = uiRoot().dailyChallange) {
+        challenges->animateButton("In");
+    }
     UIBaseProperty::Hide();
 }
 

@@ -66,10 +66,12 @@ void noteSignInReward() {
     }
 }
 
-void onSignInRefused() {
+void onSignInRefused(platform::SignIn who) {
     preferences().setInt(LoadingGame::giveSignInKey, Refused);
     if (onlineScreens::isLoadingScene()) {
         Events::onGPGSignInFailed.raise();
+    } else if (who == platform::SignIn::ByPlayer) {
+        onlineScreens::showSignInRefused();
     }
     finishSyncCheck();
     analytics().setScreenEvent(Screens::Google_SignIn_Failed);
@@ -112,11 +114,11 @@ std::string ckGpsController::getUserID() {
 }
 
 void ckGpsController::AuthenticateUserForGPS(SignIn who) {
-    cloud().signIn(who, [this](bool ok) {
+    cloud().signIn(who, [this, who](bool ok) {
         if (ok) {
             onSignedIn();
         } else {
-            onSignInRefused();
+            onSignInRefused(who);
         }
     });
 }

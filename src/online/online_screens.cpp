@@ -47,6 +47,12 @@ void showNoConnection() {
     }
 }
 
+void showSignInRefused() {
+    if (const auto info = find(&UIPopups::infopopup)) {
+        info->showNotice(InfoText::SignInFailed);
+    }
+}
+
 void showTestAd() {
     if (const auto testAd = find(&UIPopups::dummyAdController)) {
         testAd->Show();

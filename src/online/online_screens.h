@@ -12,6 +12,7 @@ void refreshSignInSwitch();
 /// Tells the player that the record was replaced, and offers the restart that this needs.
 void showRestartNotice();
 void showNoConnection();
+void showSignInRefused();
 void showTestAd();
 void setVideoCoinLimit(int coins);
 

@@ -12,16 +12,18 @@ namespace support {
 class MenusTest : public GameTest {
 protected:
     /// Someone who has seen the story and played 16 Northern levels; `record` is merged over that.
-    void prepareReturningPlayer(std::string record = "{}") {
-        playthrough.options.records = {R"({"isStoryPlayed": true, "iCurrentStars": [42, 0, 0, 0], "CuisinData": [{
+    void prepareReturningPlayer(const std::string& record = "{}") {
+        const std::string regular = R"({"isStoryPlayed": true, "iCurrentStars": [42, 0, 0, 0], "CuisinData": [{
             "isCuisineIntroduced": true, "isMainMenuTutorialFinished": true, "currentLevel": 16,
             "itemsUpgrade": [{"itemID": 3}], "levels": [{"levelNumber": 1, "levelStars": 3},
-            {"levelNumber": 2, "levelStars": 3}, {"levelNumber": 3, "levelStars": 3}]}]})",
-                                       std::move(record)};
+            {"levelNumber": 2, "levelStars": 3}, {"levelNumber": 3, "levelStars": 3}]}]})";
+        for (const std::string& json : {regular, record}) {
+            playthrough.options.records.emplace_back([json] { return json; });
+        }
     }
 
-    void reachHome(std::string record = "{}") {
-        prepareReturningPlayer(std::move(record));
+    void reachHome(const std::string& record = "{}") {
+        prepareReturningPlayer(record);
         play("until SelectCuisine\nwait 0.5");
     }
 

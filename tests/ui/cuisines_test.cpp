@@ -11,8 +11,8 @@ namespace {
 
 class Cuisines : public support::MenusTest {
 protected:
-    void reachCards(std::string record = "{}") {
-        reachHome(std::move(record));
+    void reachCards(const std::string& record = "{}") {
+        reachHome(record);
         play("tap SelectCuisine\nwait 0.5");
     }
 
@@ -63,7 +63,7 @@ TEST_F(Cuisines, TooFewGemsUnlockNothing) {
 
 TEST_F(Cuisines, StarsUnlockTheLowerOfTwoCuisinesFirst) {
     reachCards(R"({"iCurrentStars": [200, 0, 0, 0]})");
-    play("until UItutorial/Pointer 1\nexpect CuisinData.1.isCuisineIntroduced false\ntap UItutorial/Pointer\nwait 1");
+    play("until UItutorial/Pointer 1\nexpect CuisinData.1.isCuisineIntroduced false\ntap UICuisineScreen/SouthernDelight\nwait 1");
     EXPECT_EQ(ckGameController::CurrentCusine(), EnumCusine::Southern);
     play("expect CuisinData.1.isCuisineIntroduced true\nexpect CuisinData.2.isCuisineIntroduced false");
 }
@@ -74,7 +74,7 @@ TEST_F(Cuisines, TheLastCardScrollsIntoViewOnANarrowScreen) {
         "CuisinData": [{}, {"isCuisineIntroduced": true}, {"isCuisineIntroduced": true}]})");
     play("until UItutorial/Pointer 2");
     EXPECT_NEAR(uiRoot().cuisineScreen->scrolRect->offset().x, 130, 0.5);
-    play("tap UItutorial/Pointer\nwait 1");
+    play("tap UICuisineScreen/IndoChinese\nwait 1");
     EXPECT_EQ(ckGameController::CurrentCusine(), EnumCusine::IndoChiense);
 }
 
@@ -118,7 +118,7 @@ TEST_F(Cuisines, EveryCardOfTheWorldMapOpensItsKitchen) {
 TEST_F(Cuisines, TheWorldMapBreaksALockAndPointsAtTheCard) {
     reachHome(R"({"iCurrentStars": [80, 0, 0, 0]})");
     play("send UIWorldmap Show\nwait 3.5\ngone UItutorial/Pointer 0\nuntil UItutorial/Pointer 1");
-    play("tap UItutorial/Pointer\nwait 1");
+    play("tap UIWorldmap/SouthernDelight\nwait 1");
     EXPECT_EQ(ckGameController::CurrentCusine(), EnumCusine::Southern);
 }
 

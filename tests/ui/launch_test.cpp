@@ -38,7 +38,7 @@ TEST_F(Launch, OpensOfflineAndWithFailingServices) {
             until SelectCuisine 4
             expect isLogedInGPS false
             quit
-            settings {"network": {"offline": false}, "analytics": {"behaviour": "Fail"}, "cloud": {"behaviour": "Fail"}}
+            settings {"network": {"offline": false}, "remoteConfig": {"behaviour": "Fail"}, "cloud": {"behaviour": "Fail"}}
             until SelectCuisine 5)");
 }
 

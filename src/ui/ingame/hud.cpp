@@ -8,13 +8,12 @@
 #include "liveops/daily_challenge_pop_up.h"
 #include "liveops/daily_reward_manager.h"
 #include "liveops/operation_manager.h"
+#include "ui/framework/shown.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/game_quit.h"
 #include "ui/ingame/tutorial/tutorial.h"
 #include "ui/menus/popup_info.h"
 #include "ui/menus/settings_panel.h"
-
-#include <algorithm>
 
 namespace zestora {
 
@@ -28,10 +27,10 @@ constexpr int developerGems = 100;
 bool isStoreBarred() {
     const UIRoot& ui = uiRoot();
     const UIPopups& popups = uiPopups();
-    const auto barriers = {ui.AnimationPrefeb,          ui.tutorial->root,          ui.gameQuitPanel->root,
-                           ui.dailyRewardManager->root, popups.outofSupplies->root, popups.settings->root};
-    return popups.infopopup->isOpen() ||
-           std::ranges::any_of(barriers, [](const auto& barrier) { return barrier->isActiveInHierarchy(); });
+    // The information popup's "GO TO SHOP" comes here while that popup closes.
+    return popups.infopopup->isOpen() || isShown(ui.AnimationPrefeb) || isShown(ui.tutorial) ||
+           isShown(ui.gameQuitPanel) || isShown(ui.dailyRewardManager) || isShown(popups.outofSupplies) ||
+           isShown(popups.settings);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ void UIHomeScreen::Show() {
     if (!ckGpsController::CheckUserLoggedIn() && ThirdPartyController::CheckInternetAvailibilty()) {
         platform::services().preferences.setInt(LoadingGame::giveSignInKey, -1);
     }
-    if (!std::exchange(wasShown, true)) {
+    if (std::exchange(isDailyRewardShow, false)) {
         constexpr float greetingSeconds = 0.5f;
         invoke(&UIHomeScreen::ShowDailyRewardOrTutorial, greetingSeconds);
         AdsDataValidator::instance->ShowForcedAds(InterstitialPointName::GAMESTART);

@@ -67,7 +67,7 @@ private:
     engine::Ref<engine::Image> gpgRewardTypeHUD;
     engine::Ref<engine::Text> gpgRewardValueHUD;
 
-    bool wasShown = false;
+    bool isDailyRewardShow = true;  ///< the first showing, with its greeting and its advert, is still to come
 };
 
 }  // namespace zestora

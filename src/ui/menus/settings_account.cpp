@@ -76,13 +76,6 @@ void UISettingsPanel::CheckUserAlreadyLogin() {
     isCheckingForSingnIn = false;
 }
 
-void UISettingsPanel::OnGPGSSignInCancelled() {
-    isCheckingForSingnIn = false;
-    if (root->isActiveSelf() && ckGameController::controller->isSettingGPGLogin) {
-        uiPopups().infopopup->showNotice(InfoText::SignInFailed);
-    }
-}
-
 void UISettingsPanel::setGPGUI() {
     toggleGPG->SetState(!ckGameController::playerDaya->isLogedInGPS && !ckGpsController::CheckUserLoggedIn());
 }

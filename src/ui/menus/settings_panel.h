@@ -61,7 +61,7 @@ private:
     void showSoundSwitches() const;
     void showTab(bool news);
     void CheckUserAlreadyLogin();
-    void OnGPGSSignInCancelled();
+    void OnGPGSSignInCancelled() { isCheckingForSingnIn = false; }
 
     engine::Ref<UIToggle> toggleMusic;
     engine::Ref<UIToggle> toggleSFX;
