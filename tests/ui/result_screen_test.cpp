@@ -1,6 +1,8 @@
 #include "ui/ingame/result_screen.h"
 
 #include "core/kitchen_scene/level_controller.h"
+#include "core/ports/tutorial.h"
+#include "engine/space/collider.h"
 #include "engine/ui/text.h"
 #include "support/level_test.h"
 
@@ -129,6 +131,29 @@ TEST_F(ResultScreenTest, TheEndOfALevelSurvivesRepeatsAndPauses) {
 
     EXPECT_EQ(state(), GameState::End);
     EXPECT_EQ(coins(), before + 7);
+}
+
+TEST_F(ResultScreenTest, ALevelThatEndsInTheBurntDishLessonLeavesTheKitchenUsable) {
+    openLevel();
+    startLevel();
+    const engine::Collider& plate = *engine::findObject("RawPlate1")->findInChildren<engine::Collider>();
+    ports::tutorial().isTrashTutorial = true;
+    ckGameController::controller->OnFoodBurn(engine::findObject("LeftCooker1"));
+    playthrough.wait(1);
+    ASSERT_FALSE(plate.isEnabled());
+
+    endLevelWith(0);
+    EXPECT_TRUE(plate.isEnabled());
+    play("wait 1.5\ntap Lose/Replay");
+}
+
+TEST_F(ResultScreenTest, TheChestPaysTheCoinsWithTheBonus) {
+    openLevel();
+    startLevel();
+    const int score = endLevelWith(1);
+    const int before = coins();
+    play("send UIResultScreen ShowChestForReward\nuntil ChestCoins 2\ngone Chest 2\nwait 2");
+    EXPECT_EQ(coins(), before + score + level().levelBojectiveBonusAmount);
 }
 
 }  // namespace

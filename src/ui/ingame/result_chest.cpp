@@ -53,7 +53,7 @@ engine::Routine UIResultScreen::OpenReward() {
     }
     co_await engine::seconds(beat);
 
-    flyRewards();
+    PlayFeedbackVFX();
     co_await engine::seconds(creditDelay);
     ckGameController::UpdateCurrencyAndUI(rCoins, 0, rSupply);
     ChangeInteractable(true);

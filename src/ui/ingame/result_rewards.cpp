@@ -1,7 +1,6 @@
 #include "actors/coin_counter.h"
 #include "core/game/audio_controller.h"
 #include "core/game/game_controller.h"
-#include "core/ports/live_ops.h"
 #include "engine/anim/particles.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
@@ -72,7 +71,7 @@ engine::Routine UIResultScreen::StartRewardsCounter(int coins, int supply, bool 
     }
     if (isLevelSucess) {
         co_await engine::seconds(doublingOfferDelay);
-        ports::dailyTasks().enableDailyButton();
+        ShowRewardDoubles();
     }
     co_await engine::seconds(buttonsDelay);
     NavigationButtonState(CkCoinCounter::GetStarsValue());
@@ -170,7 +169,7 @@ engine::Routine UIResultScreen::SupplyToHUD() {
     }
 }
 
-void UIResultScreen::flyRewards() {
+void UIResultScreen::PlayFeedbackVFX() {
     if (rCoins > 0) {
         startRoutine(CoinToHUD());
     }

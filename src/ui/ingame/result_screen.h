@@ -155,8 +155,9 @@ private:
     void CoinToHUDResult();
     engine::Routine CoinToHUD();
     engine::Routine SupplyToHUD();
-    void flyRewards();
+    void PlayFeedbackVFX();
 
+    static void ShowRewardDoubles();
     void RewardedVideoCompleted(Doubling promised, int result);
     void RewardedVideoClosed();
     void RewardedVideoFailed();
@@ -171,6 +172,7 @@ private:
     engine::Routine OpenReward();
     void popUpReward(const engine::Ref<engine::Object>& popUp, int amount);
 
+    static void RestHUDButtonsOnNext(bool isActive);
     void ScreenTOSHOW();
     bool leaveByShortcut();
     bool openUnlockedCuisine();

@@ -1,6 +1,7 @@
 #include "actors/coin_counter.h"
 #include "analytics/analytics_manager.h"
 #include "core/game/game_controller.h"
+#include "core/ports/live_ops.h"
 #include "engine/engine.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
@@ -30,6 +31,10 @@ bool canAskForVideo() {
 }
 
 }  // namespace
+
+void UIResultScreen::ShowRewardDoubles() {
+    ports::dailyTasks().enableDailyButton();
+}
 
 void UIResultScreen::OnDoubleReward() {
     reward2XButton->setActive(false);
@@ -106,7 +111,7 @@ engine::Routine UIResultScreen::AddDoubleRewardScore() {
     co_await engine::seconds(flightDelay);
 
     coinRewardType = CoinRewardType::VideoReward;
-    flyRewards();
+    PlayFeedbackVFX();
     payDoubling();
     co_await engine::seconds(flightSeconds);
     CkCoinCounter::resetCoins();

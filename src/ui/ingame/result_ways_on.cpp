@@ -48,10 +48,14 @@ void noteCuisineUnlock(int index) {
 
 void UIResultScreen::OnNextButton() {
     uiRoot().levelSelect->CuisineStarCollect();
-    UIHUD::instance->worldHud.enablePlusButtons(true);
+    RestHUDButtonsOnNext(true);
     UIHUD::instance->SetHUDGemAdsButton();
     ResetOnForceNext();
     ScreenTOSHOW();
+}
+
+void UIResultScreen::RestHUDButtonsOnNext(bool isActive) {
+    UIHUD::instance->worldHud.enablePlusButtons(isActive);
 }
 
 void UIResultScreen::ScreenTOSHOW() {
