@@ -102,7 +102,7 @@ TEST_F(ResultScreenTest, ALossPaysItsCoinsAndLeadsToLevelSelect) {
     startLevel();
     const int before = coins();
     const int score = endLevelWith(0);
-    play("wait 1.5\ngone Double 0\nback\ntap Lose/Next");
+    play("wait 1.5\ngone Double 0\ngone GemGroup 0\nback\ntap Lose/Next");
 
     EXPECT_EQ(coins(), before + score);
     EXPECT_EQ(openScreens(), (Names{"UIHomeScreen", "UICuisineScreen", "UILevelSelect"}));

@@ -158,6 +158,9 @@ void UIResultScreen::WinActions() {
         loseNavigations->PopButton();
     }
     SetLevelEndScreenData();
+
+    // Storing the level rebuilds the market, whose cards bring the whole currency bar back.
+    UIHUD::instance->worldHud.showCoinsOnly();
 }
 
 void UIResultScreen::IsGameWin(bool isWin) {
