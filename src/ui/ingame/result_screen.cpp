@@ -209,8 +209,11 @@ void UIResultScreen::showTotals(const Totals& view) const {
     view.tipsEarned->setText(std::to_string(tips));
     view.coinsTxt->setText(std::to_string(coinsWithoutTip));
     view.timeLeft->setText(ingame::clockText(static_cast<int>(UIHUD::instance->ingameHud.time)));
-    view.customerServed->setText(fmt::format("{}/{}", ckCustomerGenerator::cGenerator->getTotalNumberOfCustomerServed(),
-                                             LevelConfigure::instance->currentLevel.totalNumberOfCustomersToServe));
+
+    // A lesson's customer and a premium item's come on top of the level's own.
+    const int served = ckCustomerGenerator::cGenerator->getTotalNumberOfCustomerServed();
+    const int expected = LevelConfigure::instance->currentLevel.totalNumberOfCustomersToServe;
+    view.customerServed->setText(fmt::format("{}/{}", served, std::max(expected, served)));
 }
 
 void UIResultScreen::PlayNavigation() {
