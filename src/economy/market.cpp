@@ -107,7 +107,7 @@ void UIMarket::Show() {
     UIBaseProperty::Show();
     openFirstTab();
     Events::onUpgradeDone.raise();
-    if (!std::exchange(ui.uiMarketButton, false)) {
+    if (!std::exchange(ui.uiMarketButton, false) && ui.dailyChallenges) {
         ui.dailyChallenges->CheckForDailyChallange();
     }
     ui.hud->worldHud.showAllGroups();
