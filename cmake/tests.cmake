@@ -19,6 +19,7 @@ target_include_directories(zestora_test_support_objects PUBLIC tests)
 zestora_tests(foundation_tests FOLDERS formats engine platform USES zestora_sdl)
 zestora_tests(gameplay_tests FOLDERS core kitchen actors USES zestora_gameplay)
 zestora_tests(game_tests FOLDERS ui economy liveops online analytics devtools app drive USES zestora_driver)
+target_compile_definitions(game_tests PRIVATE ZESTORA_PLAY_FOLDER="${PROJECT_SOURCE_DIR}/tests/play")
 
 # Whole-game scripts: each plays in a fresh data folder of its own.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)

@@ -1,0 +1,79 @@
+#include "ui/menus/level_select.h"
+
+#include "level_menus_test.h"
+
+namespace zestora {
+namespace {
+
+class LevelSelect : public LevelMenusTest {
+protected:
+    /// Rewrites the open cuisine's records, and comes back to the screen as from the pre-level screen.
+    void showRecords(const std::vector<int>& stars) {
+        auto& records = ckGameController::CuisineInfo().levels;
+        records.clear();
+        for (const int earned : stars) {
+            records.push_back({static_cast<int>(records.size()) + 1, 1, earned, false, false});
+        }
+        ckGameController::CuisineInfo().currentLevel = static_cast<int>(stars.size());
+        play("send UILevelSelect ShowRootReverse\nwait 2");
+    }
+
+    static std::string day() { return textOf("UILevelSelect/Ribbon/Title"); }
+};
+
+TEST_F(LevelSelect, OpensOnTheNextLevelWithTheSavedStars) {
+    openLevelSelect();
+    EXPECT_EQ(day(), "DAY 2");
+    EXPECT_EQ(textOf("EarnedStars/Amount"), "43/180");
+    EXPECT_TRUE(shows("Level14/Star2"));
+    EXPECT_FALSE(shows("Level14/Star3"));
+    EXPECT_TRUE(shows("Level19/PlayMark"));
+    EXPECT_FALSE(shows("Level20"));
+}
+
+TEST_F(LevelSelect, TheDayFollowsArrowsAndSwipesAndEndsWithTheCuisine) {
+    openLevelSelect();
+    play("tap PreviousDay\nwait 1");
+    EXPECT_EQ(day(), "DAY 1");
+    EXPECT_FALSE(shows("PreviousDay"));
+
+    for (const char* expected : {"DAY 2", "DAY 3", "DAY 4", "DAY 5", "DAY 5"}) {
+        play("drag 860 400 420 400\nwait 1");
+        EXPECT_EQ(day(), expected);
+    }
+    EXPECT_FALSE(shows("NextDay"));
+}
+
+TEST_F(LevelSelect, ALostLevelBehindAWonOneCanBeTriedAgain) {
+    openLevelSelect();
+    showRecords({0, 2});
+    play("tap Level1\nuntil UIPreLevelSelection/Play\nexpect CuisinData.0.currentLevel 1");
+}
+
+TEST_F(LevelSelect, NothingLiesPastTheLastLevel) {
+    openLevelSelect();
+    std::vector<int> stars(60, 1);
+    showRecords(stars);
+    EXPECT_EQ(day(), "DAY 5");
+    EXPECT_FALSE(shows("PlayMark"));
+
+    stars.back() = 0;
+    showRecords(stars);
+    EXPECT_EQ(day(), "DAY 5");
+    EXPECT_TRUE(shows("Level60/PlayMark"));
+}
+
+TEST_F(LevelSelect, ANewResultPopsItsStarsOnceBeforeTheNextCardUnlocks) {
+    openLevelSelect();
+    ckGameController::CuisineInfo().levels.back().isNewLevel = true;
+    play("send UILevelSelect ShowRootReverse\nwait 0.7");
+    EXPECT_TRUE(shows("Level18/Star1"));
+    EXPECT_FALSE(shows("Level18/Star2"));
+    play("wait 1");
+    EXPECT_TRUE(shows("Level18/Star2"));
+    EXPECT_FALSE(shows("Level19/PlayMark"));
+    play("until Level19/PlayMark 0.5\nexpect CuisinData.0.levels.17.isNewLevel false");
+}
+
+}  // namespace
+}  // namespace zestora
