@@ -202,7 +202,7 @@ void UIMarket::HideRoot() {
 
 void UIMarket::offerRating() const {
     const int timesAsked = platform::services().preferences.getInt("firstTimeRateUsShown");
-    if (timesAsked != 0 && timesAsked != 1) {
+    if (!uiRoot().rateUs || (timesAsked != 0 && timesAsked != 1)) {
         return;
     }
     const ckFireCompleteTask& remote = *ckFireCompleteTask::instance;
