@@ -113,7 +113,7 @@ bool UIUpgradeCard::SetCurrentDecorInfo(const UIDecorUpgrades& piece, int level,
     steps.clear();
     for (const DecorUpgrade& each : piece.upgrades) {
         steps.push_back(
-            {each.coinCost, each.isUpgradableViaVid, Enum_Market_Card_Detail::IncreaseCustomerPatience, each.iconSprite});
+            {each.coinCost, each.isUpgradableViaVid, Enum_Market_Card_Detail::IncreaseCustomerPatience, each.cardSprite ? each.cardSprite : each.iconSprite});
     }
     return fill(piece.DecorName, level, animation);
 }

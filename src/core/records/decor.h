@@ -8,6 +8,7 @@ namespace zestora {
 /// One step of a decor piece. Step 0 is the look that the player starts with.
 struct DecorUpgrade {
     engine::Sprite iconSprite;
+    engine::Sprite cardSprite;  ///< for the market, where the piece is too long to show whole
     int levelAvailableOn = 0;
     int coinCost = 0;
     int patienceLevelPercentIncrease = 0;

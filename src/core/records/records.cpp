@@ -125,6 +125,7 @@ void UIDrinkData::describe(formats::Fields<UIDrinkData>& field) {
 
 void DecorUpgrade::describe(formats::Fields<DecorUpgrade>& field) {
     field("iconSprite", &DecorUpgrade::iconSprite);
+    field("cardSprite", &DecorUpgrade::cardSprite);
     field("levelAvailableOn", &DecorUpgrade::levelAvailableOn);
     field("coinCost", &DecorUpgrade::coinCost);
     field("patienceLevelPercentIncrease", &DecorUpgrade::patienceLevelPercentIncrease);

@@ -1,0 +1,240 @@
+#include "core/game/game_controller.h"
+#include "core/kitchen_scene/kitchen_controller.h"
+#include "drive/screen.h"
+#include "economy/gem_price.h"
+#include "economy/insufficient_coin.h"
+#include "economy/market.h"
+#include "economy/upgrade_card.h"
+#include "engine/ui/scroll_view.h"
+#include "support/game_test.h"
+#include "ui/framework/ui_root.h"
+
+namespace zestora {
+namespace {
+
+PlayerData& player() {
+    return *ckGameController::playerDaya;
+}
+
+int levelOf(UpgradeCardType kind, int id) {
+    return UIMarket::GetCurrentUpgradeLevel(kind, id);
+}
+
+int tandoorLevel() {
+    return levelOf(UpgradeCardType::ApplianceUpgrade, 1);
+}
+
+class Market : public support::GameTest {
+protected:
+    void open(int levelsWon, std::string_view record) {
+        play(fmt::format("progress north {}\nprepare {}", levelsWon, record));
+        enter();
+    }
+
+    void enter() {
+        play(R"(until SelectCuisine
+                tap SelectCuisine
+                until UICuisineScreen/NorthernDelight
+                tap UICuisineScreen/NorthernDelight
+                until UILevelSelect/Market
+                wait 1
+                tap UILevelSelect/Market
+                wait 1)");
+    }
+
+    /// Drags the list until the card's button can be tapped.
+    void scrollTo(const std::string& button) {
+        for (int drags = 0; !drive::isPresent(button) && drags < 8; ++drags) {
+            play("drag 800 300 640 300\nwait 1.5");
+        }
+    }
+
+    void watchVideo() { play("until VideoCard/Root\ngone VideoCard/Root"); }
+
+    void useGemConversion() { uiPopups().inSufficientCoinPopup->coinShortageData.newUiEnable = false; }
+};
+
+TEST(GemPrice, FollowsTheCurve) {
+    for (const auto& [shortfall, gems] :
+         {std::pair{1, 1}, {500, 12}, {1500, 19}, {5000, 30}, {10'000, 40}, {100'000, 99}, {1'000'000, 247}}) {
+        EXPECT_EQ(gemPrice(static_cast<float>(shortfall), 0.4f), gems) << shortfall;
+    }
+}
+
+TEST_F(Market, EveryNorthernStepCanBeBoughtOnceForItsPriceAndIsKept) {
+    constexpr int priceOfEverything = 176'300;
+    open(60, R"({"_coins": 176400})");
+    const std::pair<std::string, std::vector<std::string>> tabs[] = {
+        {"Appliance", {"Tandoor", "Fryer", "Chopper", "Kessa", "Warming", "Lassi"}},
+        {"Food", {"Paneer", "Chicken", "Aloo", "Gobi", "Fish", "Mustard Green"}},
+        {"Decor", {"Table", "Chair", "Carpet", "Plants"}},
+    };
+    for (const auto& [tab, items] : tabs) {
+        play(fmt::format("tap {}Tab\nwait 0.3", tab));
+        for (const std::string& item : items) {
+            const std::string button = fmt::format("{}List/{}/UpgradeButton", tab, item);
+            scrollTo(button);
+            while (drive::isPresent(button)) {
+                // The second tap of a double tap meets a locked card, and the last leaves "Fully Upgraded!".
+                const engine::Vec2 place = drive::placeToTap(button);
+                playthrough.tap(place);
+                playthrough.tap(place);
+                play("wait 1.1");
+            }
+        }
+    }
+    play("kill\nuntil SelectCuisine");
+    EXPECT_EQ(player()._coins, 100);
+    EXPECT_EQ(player().TotalCoins_Spend, priceOfEverything);
+    const PlayerData::CuisineData& north = player().CuisinData.front();
+    for (const auto* records : {&north.appliancesUpgrade, &north.itemsUpgrade, &north.decorUpgrade}) {
+        for (const PlayerData::ItemUpgrades& record : *records) {
+            EXPECT_EQ(record.upgradeLevel, record.maxLevel) << record.itemID;
+            EXPECT_GT(record.maxLevel, 0);
+        }
+    }
+}
+
+TEST_F(Market, APurchaseMovesBothCardsOfTheItemAndUsesUpItsRecommendation) {
+    open(2, R"({"_coins": 100})");
+    play(R"(until RecommendedList/Tandoor/UpgradeButton 0
+            tap ApplianceTab
+            tap ApplianceList/Tandoor/UpgradeButton
+            gone UIMarket/Close 0
+            until 1/9 1.1
+            expect _coins 0
+            tap RecommendedTab
+            until NothingRecommended 0
+            gone FoodTab 0)");
+    EXPECT_EQ(tandoorLevel(), 1);
+    EXPECT_FALSE(uiRoot().market->isRecommenedeAvailable());
+}
+
+TEST_F(Market, RecommendationsSkipWhatTheKitchenCannotSell) {
+    open(10, R"({"CuisinData": [{"appliancesUpgrade": [{"itemID": 1, "upgradeLevel": 40, "maxLevel": 9}]}]})");
+    EXPECT_EQ(tandoorLevel(), 9);
+    UIMarket& market = *uiRoot().market;
+    market.LoadTheseRecommended({{.iSujectUpgradeLvl = 1, .ID = 77, .type = 1},
+                                 {.iSujectUpgradeLvl = 1, .ID = 3, .type = 9},
+                                 {.iSujectUpgradeLvl = 50, .ID = 1, .type = 1},
+                                 {.iSujectUpgradeLvl = 1, .ID = 3, .type = 0}},
+                                10, EnumCusine::Northen);
+    ASSERT_EQ(market.GetRecomandedList().size(), 1u);
+    EXPECT_EQ(market.RecommendedCards.front()->root->name, "Paneer");
+    EXPECT_FALSE(market.RecommendedCards.at(1)->root->isActiveSelf());
+}
+
+TEST_F(Market, BeforeTheSecondWinItClosesItselfWithoutALesson) {
+    open(2, "{}");
+    play("tap UIMarket/Close\nwait 1");
+    ckGameController::CuisineInfo().levels.pop_back();
+    ckGameController::CuisineInfo().listUiTutorialID.clear();
+    play("tap UILevelSelect/Market\nwait 1\ngone UIMarket/Root 0\ngone UItutorial/Root 0\nuntil UILevelSelect/Market 0");
+}
+
+TEST_F(Market, TheCoinVideoPaysOncePerShowingUpToTheDailyCap) {
+    open(6, R"({"_coins": 0, "coinsAdd": 4})");
+    play("tap ApplianceTab\ntap ApplianceList/Tandoor/UpgradeButton\nwait 0.5\ntap UIInsufficientCoin/WatchVideo");
+    watchVideo();
+    play(R"(wait 0.7
+            tap UIInsufficientCoin/WatchVideo
+            wait 2
+            gone VideoCard/Root 0
+            gone BackPanel 0
+            expect _coins 300
+            expect coinsAdd 5)");
+    EXPECT_EQ(tandoorLevel(), 0);
+    EXPECT_EQ(uiRoot().finalRewardSet.coinValue, 0);
+    play(R"(tap ApplianceList/Tandoor/UpgradeButton
+            wait 1.2
+            tap ApplianceList/Tandoor/UpgradeButton
+            until UIInsufficientCoin/Store
+            gone UIInsufficientCoin/WatchVideo 0)");
+}
+
+TEST_F(Market, GemsSettleALargeShortfallOnlyWhenTheyExceedThePrice) {
+    open(30, R"({"_coins": 500, "_gems": 19})");
+    useGemConversion();
+    play(R"(tap DecorTab
+            tap DecorList/Chair/UpgradeButton
+            until OnlyStore 1
+            gone SpendGems 0
+            back
+            wait 1)");
+    player()._gems = 20;
+    play(R"(tap DecorList/Chair/UpgradeButton
+            until SpendGems 1
+            tap SpendGems
+            expect _coins 0
+            expect _gems 1
+            expect TotalCoins_Spend 2000)");
+    EXPECT_EQ(levelOf(UpgradeCardType::DecorUpgrade, 200), 1);
+}
+
+TEST_F(Market, TheShortfallVideoUpgradesTheCardThatAskedForIt) {
+    open(30, R"({"_coins": 40})");
+    useGemConversion();
+    play("tap DecorTab\ntap DecorList/Table/UpgradeButton\nuntil \"You need 60 coins\" 1\nwait 0.5");
+    play("tap UIInsufficientCoin/WatchVideo");
+    watchVideo();
+    play("tap DecorList/Chair/UpgradeButton\nwait 2\nexpect _coins 0");
+    EXPECT_EQ(levelOf(UpgradeCardType::DecorUpgrade, 100), 1);
+    EXPECT_EQ(levelOf(UpgradeCardType::DecorUpgrade, 200), 0);
+}
+
+TEST_F(Market, AVideoStepComplainsOnlyWhenTheVideoWasCutShort) {
+    open(6, "{}");
+    uiRoot().market->GetApplianceForCuisine(EnumCusine::Northen)->front().upgrades.at(1).isVidAdUpgrade = true;
+    uiRoot().market->SetCuisineMarket();
+    play(R"(tap ApplianceTab
+            tap ApplianceList/Tandoor/VideoButton
+            until CloseVideo
+            tap CloseVideo
+            until UIPopupInfo/OK 2
+            wait 0.5
+            tap UIPopupInfo/OK
+            wait 1
+            tap ApplianceList/Tandoor/VideoButton)");
+    EXPECT_EQ(tandoorLevel(), 0);
+    watchVideo();
+    play("wait 3\ngone UIPopupInfo/Root 0\nexpect _coins 1000");
+    EXPECT_EQ(tandoorLevel(), 1);
+}
+
+TEST_F(Market, TheGemPopupLeavesNoDimmerAndGivesTheScreenBackAfterAVideo) {
+    open(6, "{}");
+    play(R"(send UIInsufficientGemsPopup ShowNewPopup
+            wait 0.5
+            back
+            gone BackPanel 0
+            send UIInsufficientGemsPopup ShowNewPopup
+            wait 0.5
+            tap UIInsufficientGemsPopup/WatchVideo)");
+    watchVideo();
+    play(R"(gone UIInsufficientGemsPopup/Root 3
+            gone BackPanel 0
+            expect _gems 1
+            send UIInsufficientGemsPopup Show
+            wait 0.5
+            tap UIInsufficientGemsPopup/Close
+            until UIMarket/Close 1)");
+}
+
+TEST_F(Market, EachShopGivesTenSuppliesForAVideo) {
+    open(6, R"({"_supplies": 60})");
+    play("tap GemGroup/Plus\nuntil GemPage 1\nwait 0.5\ntap PackTab\ntap ckIAPData/WatchVideo");
+    watchVideo();
+    play("wait 2\nexpect _supplies 70\nback\nuntil UIMarket/Close 1");
+
+    play("send UIShop ShowCoinShop\nwait 0.5\ntap \"+10 Supplies\"");
+    watchVideo();
+    play("until UIPopupInfo/OK 2\nwait 0.5\nexpect _supplies 80\ntap UIPopupInfo/OK\nwait 1\ntap UIShop/Close\nwait 1");
+
+    play("tap UIMarket/Close\nwait 1\ntap Level7\nuntil UIPreLevelSelection/Play\nsend UIOutofSupplies OnShow\nwait 0.5");
+    play("tap UIOutofSupplies/WatchVideo");
+    watchVideo();
+    play("gone UIOutofSupplies/Root 3\nexpect _supplies 90\nuntil UIPreLevelSelection/Play 2");
+}
+
+}  // namespace
+}  // namespace zestora
