@@ -44,7 +44,10 @@ protected:
 
     /// Drags the list until the card's button can be tapped.
     void scrollTo(const std::string& button) {
-        for (int drags = 0; !drive::isPresent(button) && drags < 8; ++drags) {
+        const auto isWellInView = [&] {
+            return drive::isPresent(button) && drive::findTarget(button)->box.size().x > 150;
+        };
+        for (int drags = 0; !isWellInView() && drags < 8; ++drags) {
             play("drag 800 300 640 300\nwait 1.5");
         }
     }
@@ -129,7 +132,8 @@ TEST_F(Market, BeforeTheSecondWinItClosesItselfWithoutALesson) {
     play("tap UIMarket/Close\nwait 1");
     ckGameController::CuisineInfo().levels.pop_back();
     ckGameController::CuisineInfo().listUiTutorialID.clear();
-    play("tap UILevelSelect/Market\nwait 1\ngone UIMarket/Root 0\ngone UItutorial/Root 0\nuntil UILevelSelect/Market 0");
+    play(
+        "tap UILevelSelect/Market\nwait 1\ngone UIMarket/Root 0\ngone UItutorial/Root 0\nuntil UILevelSelect/Market 0");
 }
 
 TEST_F(Market, TheCoinVideoPaysOncePerShowingUpToTheDailyCap) {
@@ -230,7 +234,8 @@ TEST_F(Market, EachShopGivesTenSuppliesForAVideo) {
     watchVideo();
     play("until UIPopupInfo/OK 2\nwait 0.5\nexpect _supplies 80\ntap UIPopupInfo/OK\nwait 1\ntap UIShop/Close\nwait 1");
 
-    play("tap UIMarket/Close\nwait 1\ntap Level7\nuntil UIPreLevelSelection/Play\nsend UIOutofSupplies OnShow\nwait 0.5");
+    play("tap UIMarket/Close\nwait 1\ntap Level7\nuntil UIPreLevelSelection/Play\nsend UIOutofSupplies OnShow\nwait "
+         "0.5");
     play("tap UIOutofSupplies/WatchVideo");
     watchVideo();
     play("gone UIOutofSupplies/Root 3\nexpect _supplies 90\nuntil UIPreLevelSelection/Play 2");
