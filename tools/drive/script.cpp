@@ -173,12 +173,17 @@ void Script::play(const Arguments& arguments) {
 void Script::follow(const Arguments& arguments) {
     constexpr std::string_view hand = "UItutorial/Pointer";
     constexpr float readingSeconds = 0.6f;
-    await(arguments, true);
+    await({{arguments.word(0)}}, true);
     playthrough.wait(readingSeconds);
     if (!playthrough.waitUntil([hand] { return isPresent(hand); }, defaultPatience)) {
         throw StepError("no hand points at anything; the screen is " + describeScreen());
     }
-    playthrough.tap(findTarget(hand)->box.centre());
+    const engine::Vec2 spot = findTarget(hand)->box.centre();
+    if (arguments.words.size() > 1) {
+        playthrough.hold(spot, arguments.number(1));
+    } else {
+        playthrough.tap(spot);
+    }
 }
 
 void Script::expect(const Arguments& arguments) {
