@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/screen.h"
 #include "drive/script.h"
 #include "engine/engine.h"
 
@@ -13,6 +14,14 @@ protected:
     ~GameTest() override { EXPECT_EQ(playthrough.failureCount(), 0); }
 
     void play(std::string_view commands) { drive::Script(playthrough).runText(commands); }
+
+    /// Starts on the home screen with that progress ("north 12"), and puts the daily reward away.
+    void playHome(const std::string& progress) {
+        play("progress " + progress + "\nuntil UILoadingScreen/Root\ngone UILoadingScreen/Root\nwait 1");
+        if (!drive::isPresent("SelectCuisine")) {
+            play("back\nwait 1.1\nuntil SelectCuisine 2");
+        }
+    }
 
     drive::Playthrough playthrough{{}};
 };

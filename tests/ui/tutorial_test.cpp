@@ -1,0 +1,152 @@
+#include "actors/chef/player_controller.h"
+#include "actors/coin_counter.h"
+#include "core/game/events.h"
+#include "core/game/game_controller.h"
+#include "core/level/level_configure.h"
+#include "drive/kitchens.h"
+#include "engine/draw/camera.h"
+#include "engine/space/collider.h"
+#include "support/game_test.h"
+#include "ui/framework/shown.h"
+#include "ui/framework/ui_root.h"
+#include "ui/ingame/tutorial/lesson_chains.h"
+#include "ui/ingame/tutorial/tutorial.h"
+
+namespace zestora {
+namespace {
+
+using LessonTarget = ckKitchenControllerBase::LessonTarget;
+
+class Tutorial : public support::GameTest {
+protected:
+    static UItutorial& overlay() { return *uiRoot().tutorial; }
+    static GameState state() { return ckGameController::controller->gameState; }
+
+    /// Starts a level of three orders for a slot, which it introduces if `teach`.
+    void startLevel(std::string_view kitchen, int number, int slot, bool teach = true) {
+        playHome(fmt::format("{} {}", kitchen, number - 1));
+        play(fmt::format("tap SelectCuisine\nwait 2\ntap UICuisineScreen/{}\nwait 3", drive::kitchenNamed(kitchen).card));
+        uiRoot().navigations.LastRoot()->sendMessage("HideRoot");
+        ckGameController::CuisineInfo().currentLevel = number;
+        LevelConfigure::instance->useLevel({.levelNumber = number, .totalNumberOfCustomersToServe = 3, .timeForLevel = 120,
+            .coinsRequiredForStars = {100, 200, 300}, .foodItemUnlocksID = teach ? slot : Level::unlocksNothing, .waveSpeed = 15, .isNewXML = true,
+            .currentLevelItemNeeded = std::vector<LevelData>(3, {.itemID = slot})});
+        CkCoinCounter::InitiateStarScores();
+        Events::onLevelLoad.raise();
+        overlay().LoadLevelFromTutorial();
+        playthrough.wait(4);
+    }
+
+    void waitForChain() {
+        ASSERT_TRUE(playthrough.waitUntil([this] {
+            if (drive::isPresent("CloseRecipe")) {
+                play("wait 0.6\ntap CloseRecipe");
+            }
+            return overlay().isChainRunning();
+        }, 15));
+    }
+
+    /// Taps the hand whenever it shows, as an impatient player does.
+    void followToTheEnd() {
+        for (int turn = 0; turn < 120 && overlay().isChainRunning(); ++turn) {
+            ASSERT_FALSE(drive::isPresent("Report the Bug")) << overlay().tempStationObj->path();
+            if (const auto hand = drive::findTarget("UItutorial/Pointer")) {
+                playthrough.tap(hand->box.centre());
+            }
+            playthrough.wait(0.7f);
+        }
+        ASSERT_FALSE(overlay().isChainRunning()) << "stuck at " << overlay().tempStationObj->path();
+    }
+
+    void tapOn(const engine::Object& target) {
+        playthrough.tap(engine::Camera::main()->worldToScreen({target.get<engine::Collider>().worldBox().centre(), 0}));
+    }
+};
+
+struct Lesson {
+    const char* kitchen;
+    int level;
+    int slot;
+    bool teachesSlot = true;
+};
+
+class EveryKindOfLesson : public Tutorial, public ::testing::WithParamInterface<Lesson> {};
+
+TEST_P(EveryKindOfLesson, EndsInTheLevelWhenTheHandIsFollowed) {
+    startLevel(GetParam().kitchen, GetParam().level, GetParam().slot, GetParam().teachesSlot);
+    ASSERT_NO_FATAL_FAILURE(waitForChain());
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd());
+    EXPECT_TRUE(playthrough.waitUntil([] { return state() == GameState::InGame; }, 2));
+}
+
+const Lesson lessons[] = {
+    {"north", 8, 0}, {"north", 10, 6, false}, {"north", 12, 1}, {"north", 18, 11},
+    {"south", 2, 1}, {"south", 3, 0, false}, {"south", 5, 2}, {"south", 7, 0, false}, {"south", 11, 14}, {"south", 23, 7}, {"south", 29, 8},
+    {"coastal", 3, 3}, {"coastal", 5, 2}, {"coastal", 12, 4}, {"coastal", 16, 1}, {"coastal", 19, 12}, {"coastal", 23, 5}, {"coastal", 35, 7},
+    {"indochina", 2, 1}, {"indochina", 4, 2}, {"indochina", 7, 3}, {"indochina", 10, 11}, {"indochina", 13, 4}, {"indochina", 17, 5},
+    {"indochina", 19, 15}, {"indochina", 25, 14}, {"indochina", 33, 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, EveryKindOfLesson, ::testing::ValuesIn(lessons),
+                         [](const auto& each) { return fmt::format("{}{}", each.param.kitchen, each.param.level); });
+
+TEST_F(Tutorial, TapsBesideTheTargetAndTheBackKeyDoNothing) {
+    startLevel("north", 8, 0);
+    ASSERT_NO_FATAL_FAILURE(waitForChain());
+    const auto target = overlay().tempStationObj;
+    const engine::Vec2 hand = drive::findTarget("UItutorial/Pointer")->box.centre();
+    const engine::Vec3 chef = PlayerController::player->object().position();
+
+    // The first two lie in the hole, on the plates to either side.
+    for (const engine::Vec2 stray : {hand - engine::Vec2(50, 0), hand + engine::Vec2(50, 0), {80, 350}, {1234, 40}}) {
+        playthrough.hold(stray, 0.5f);
+    }
+    play("back\nwait 2");
+    EXPECT_EQ(overlay().tempStationObj, target);
+    EXPECT_EQ(PlayerController::player->object().position(), chef);
+    EXPECT_EQ(state(), GameState::TutorialIngame);
+}
+
+TEST_F(Tutorial, ADustbinTapThatWasOnItsWayEndsTheBurnLesson) {
+    startLevel("north", 9, 6, false);
+    tapOn(*engine::findObject("RawPlate1"));
+    playthrough.wait(2);
+    tapOn(*lessonChains::targetAt(LessonTarget::Dustbin));
+    const auto tandoor = lessonChains::targetAt(LessonTarget::FirstTandoor);
+    overlay().isTrashTutorial = true;
+    ckGameController::controller->OnFoodBurn(tandoor);
+    ASSERT_TRUE(isShown(overlay().root));
+
+    playthrough.wait(3);
+    EXPECT_FALSE(isShown(overlay().root));
+    EXPECT_TRUE(engine::findObject("RawPlate1")->get<engine::Collider>().isEnabled());
+}
+
+TEST_F(Tutorial, AMenuTutorialWithNothingToPressEndsUnrecorded) {
+    playHome("north 9");
+    const auto recorded = ckGameController::CuisineInfo().listUiTutorialID;
+    for (const char* id : {"10", "11"}) {  // a hidden button, and none at all
+        play(fmt::format("send UItutorial StartTestTutorial {}\nwait 1", id));
+        EXPECT_FALSE(isShown(overlay().root)) << id;
+    }
+    EXPECT_EQ(ckGameController::CuisineInfo().listUiTutorialID, recorded);
+}
+
+TEST_F(Tutorial, AFinishedTutorialIsNotWalkedAgain) {
+    playHome("north 9");
+    int finishes = 0;
+    ckTutorialHandler::onTutorialFinish.subscribe(overlay(), [&finishes] { ++finishes; });
+    TutorialController::instance->StartUITutorial(16, engine::findObject("SelectCuisine"));
+    play("follow Namaste!\nwait 2\nback\nwait 2\ntap SelectCuisine");
+    ckTutorialHandler::onProcessComplete.raise();
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Tutorial, ThePowerUpCardGivesTwentyGems) {
+    playHome("north 4");
+    play("send UICustomTutorial ShowPowerUpSelectionTut\nwait 1\ntap PowerUpCard/Claim\ngone PowerUpCard 1\nwait 3");
+    play("expect _gems 20\nexpect CuisinData.0.isPowerupSelectionTutorialFinished true");
+}
+
+}  // namespace
+}  // namespace zestora
