@@ -28,7 +28,7 @@ ENGINE_COMPONENT(ProbeScreen);
 
 class Framework : public support::GameTest {
 protected:
-    void SetUp() override { playHome("north 12"); }
+    void SetUp() override { playHome("north 8"); }
 
     static ProbeScreen& screenNamed(std::string name) {
         engine::Object& object = uiRoot().object().addChild(std::move(name));
@@ -101,7 +101,7 @@ TEST_F(Framework, TwoQuickPenaltiesShowAsOneSum) {
 }
 
 TEST_F(Framework, TheBackKeyClosesOneThingAtATimeAndOnlyOnceASecond) {
-    play("tap SelectCuisine\nuntil NorthernDelight\ntap NorthernDelight\nuntil Level13\nwait 1\ntap Level13\nwait 2");
+    play("tap SelectCuisine\nuntil NorthernDelight\ntap NorthernDelight\nuntil Level9\nwait 1\ntap Level9\nwait 2");
     for (const char* uncovered : {"UILevelSelect/Root", "UICuisineScreen/Root", "SelectCuisine", "UIGameQuit/Root", "SelectCuisine"}) {
         play("back\nback\nwait 1.1");
         EXPECT_TRUE(drive::isPresent(uncovered)) << uncovered;

@@ -19,13 +19,21 @@ using LessonTarget = ckKitchenControllerBase::LessonTarget;
 
 class Tutorial : public support::GameTest {
 protected:
+    static constexpr int winsThatUnlockNothing = 20;
+
     static UItutorial& overlay() { return *uiRoot().tutorial; }
     static GameState state() { return ckGameController::controller->gameState; }
 
     /// Starts a level of three orders for a slot, which it introduces if `teach`.
     void startLevel(std::string_view kitchen, int number, int slot, bool teach = true) {
-        playHome(fmt::format("{} {}", kitchen, number - 1));
+        if (kitchen != "north") {
+ play(R"(prepare {"CuisinData": [{"itemsUpgrade": [{"itemID": 3}]}]})");  // or it is a first visit
+ }
+        playHome(fmt::format("{} {}", kitchen, std::min(number - 1, winsThatUnlockNothing)));
         play(fmt::format("tap SelectCuisine\nwait 2\ntap UICuisineScreen/{}\nwait 3", drive::kitchenNamed(kitchen).card));
+        if (drive::isPresent("UIProgressiveStoryController/Root")) {
+            play("wait 5\ntap UIProgressiveStoryController/Root\nwait 2");
+        }
         uiRoot().navigations.LastRoot()->sendMessage("HideRoot");
         ckGameController::CuisineInfo().currentLevel = number;
         LevelConfigure::instance->useLevel({.levelNumber = number, .totalNumberOfCustomersToServe = 3, .timeForLevel = 120,
@@ -43,7 +51,7 @@ protected:
                 play("wait 0.6\ntap CloseRecipe");
             }
             return overlay().isChainRunning();
-        }, 15));
+        }, 15)) << drive::describeScreen();
     }
 
     /// Taps the hand whenever it shows, as an impatient player does.
@@ -137,7 +145,7 @@ TEST_F(Tutorial, AFinishedTutorialIsNotWalkedAgain) {
     int finishes = 0;
     ckTutorialHandler::onTutorialFinish.subscribe(overlay(), [&finishes] { ++finishes; });
     TutorialController::instance->StartUITutorial(16, engine::findObject("SelectCuisine"));
-    play("follow Namaste!\nwait 2\nback\nwait 2\ntap SelectCuisine");
+    play("follow Namaste!\nwait 2\nback\nuntil SelectCuisine 2\ntap SelectCuisine");
     ckTutorialHandler::onProcessComplete.raise();
     EXPECT_EQ(finishes, 1);
 }
