@@ -74,7 +74,7 @@ TEST_P(TimedProcessors, TheLastLevelsTimerDoesNotEndTheNextBatch) {
 INSTANTIATE_TEST_SUITE_P(Kitchen, TimedProcessors,
                          ::testing::Values(Job{"Chopper", Northen, 1, 0, "ChoppedPot1"},
                                            Job{"SpiceMixer", Northen, 2, 0, "SpicedPot1"},
-                                           Job{"RedDipping", Coastal, 6, 1, "DippingPot1"},
+                                           Job{"RedSauceStation", Coastal, 6, 1, "DippingPot1"},
                                            Job{"VegMomo", IndoChiense, 21, 0, "VegMomo"},
                                            Job{"RiceCooker", IndoChiense, 0, 0, "RicePot1"}),
                          [](const auto& row) { return row.param.station; });

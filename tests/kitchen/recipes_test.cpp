@@ -40,10 +40,10 @@ const std::vector<Recipe> recipes{
      Southern,
      9,
      {"14", "AppamPan", "9", "RightCooker1", "*", "RightCooker1", "AppamPan", "*", "AppamPan"}},
-    {"Dipping", Coastal, 6, {"6", "LeftCooker1", "*", "LeftCooker1", "RedDipping", "*", "DippingPot1"}},
+    {"Dipping", Coastal, 6, {"6", "LeftCooker1", "*", "LeftCooker1", "RedSauceStation", "*", "DippingPot1"}},
     {"Rice", IndoChiense, 3, {"RiceCooker", "*", "3", "RightCooker1", "*", "RightCooker1", "RicePot1"}},
     {"Mixing", IndoChiense, 6, {"6", "Manchurian", "RightCooker1", "*", "RightCooker1"}},
-    {"Sauce", IndoChiense, 4, {"4", "LeftCooker1", "*", "LeftCooker1", "ChillySauce"}},
+    {"Sauce", IndoChiense, 4, {"4", "LeftCooker1", "*", "LeftCooker1", "ChillySauceStation"}},
 };
 
 class Recipes : public KitchenTest, public ::testing::WithParamInterface<Recipe> {};
@@ -95,7 +95,7 @@ TEST_F(KitchenTest, TheFirstMomosSteamWaitAndBecomeADrinkOrder) {
     await("ChickenMomo");
     run(20);
     visit("ChickenMomo");
-    visit("SoyaSauce");
+    visit("SoyaSauceStation");
     EXPECT_EQ(left(), Ids{20});
     EXPECT_EQ(hands().getDrinkHandWithID(1), hands().leftHandPlate);
 }
@@ -103,8 +103,8 @@ TEST_F(KitchenTest, TheFirstMomosSteamWaitAndBecomeADrinkOrder) {
 TEST_F(KitchenTest, ADishTakesOneSideOnly) {
     open(Coastal, {4});
     const Dish crab = hold(4, 1, FoodLook::COOKED);
-    visit("Salad");
-    visit("SideRice");
+    visit("SaladStation");
+    visit("RiceStation");
     EXPECT_EQ(crab->coastal_AddOn, CoastalSide::Salad);
     EXPECT_TRUE(pictureOf(crab->object()).name().ends_with("_salad"));
 }

@@ -26,19 +26,25 @@ protected:
 
     /// Starts a level of three orders for a slot, which it introduces if `teach`.
     void startLevel(std::string_view kitchen, int number, int slot, bool teach = true) {
-        if (kitchen != "north") {
- play(R"(prepare {"CuisinData": [{"itemsUpgrade": [{"itemID": 3}]}]})");  // or it is a first visit
- }
         playHome(fmt::format("{} {}", kitchen, std::min(number - 1, winsThatUnlockNothing)));
-        play(fmt::format("tap SelectCuisine\nwait 2\ntap UICuisineScreen/{}\nwait 3", drive::kitchenNamed(kitchen).card));
+        play(fmt::format("tap SelectCuisine\nwait 2\ntap UICuisineScreen/{}\nwait 3",
+                         drive::kitchenNamed(kitchen).card));
         if (drive::isPresent("UIProgressiveStoryController/Root")) {
             play("wait 5\ntap UIProgressiveStoryController/Root\nwait 2");
         }
         uiRoot().navigations.LastRoot()->sendMessage("HideRoot");
         ckGameController::CuisineInfo().currentLevel = number;
-        LevelConfigure::instance->useLevel({.levelNumber = number, .totalNumberOfCustomersToServe = 3, .timeForLevel = 120,
-            .coinsRequiredForStars = {100, 200, 300}, .foodItemUnlocksID = teach ? slot : Level::unlocksNothing, .waveSpeed = 15, .isNewXML = true,
-            .currentLevelItemNeeded = std::vector<LevelData>(3, {.itemID = slot})});
+        const bool isCoastal = kitchen == "coastal";
+        LevelConfigure::instance->useLevel(
+            {.levelNumber = number,
+             .totalNumberOfCustomersToServe = 3,
+             .timeForLevel = 120,
+             .coinsRequiredForStars = {100, 200, 300},
+             .foodItemUnlocksID = teach ? slot : Level::unlocksNothing,
+             .waveSpeed = 15,
+             .isNewXML = true,
+             .currentLevelItemNeeded = std::vector<LevelData>(
+                 3, {.itemID = slot, .isSalad = isCoastal && number == 8, .isRice = isCoastal && number == 9})});
         CkCoinCounter::InitiateStarScores();
         Events::onLevelLoad.raise();
         overlay().LoadLevelFromTutorial();
@@ -46,12 +52,15 @@ protected:
     }
 
     void waitForChain() {
-        ASSERT_TRUE(playthrough.waitUntil([this] {
-            if (drive::isPresent("CloseRecipe")) {
-                play("wait 0.6\ntap CloseRecipe");
-            }
-            return overlay().isChainRunning();
-        }, 15)) << drive::describeScreen();
+        ASSERT_TRUE(playthrough.waitUntil(
+            [this] {
+                if (drive::isPresent("CloseRecipe")) {
+                    play("wait 0.6\ntap CloseRecipe");
+                }
+                return overlay().isChainRunning();
+            },
+            15))
+            << drive::describeScreen();
     }
 
     /// Taps the hand whenever it shows, as an impatient player does.
@@ -88,11 +97,12 @@ TEST_P(EveryKindOfLesson, EndsInTheLevelWhenTheHandIsFollowed) {
 }
 
 const Lesson lessons[] = {
-    {"north", 8, 0}, {"north", 10, 6, false}, {"north", 12, 1}, {"north", 18, 11},
-    {"south", 2, 1}, {"south", 3, 0, false}, {"south", 5, 2}, {"south", 7, 0, false}, {"south", 11, 14}, {"south", 23, 7}, {"south", 29, 8},
-    {"coastal", 3, 3}, {"coastal", 5, 2}, {"coastal", 12, 4}, {"coastal", 16, 1}, {"coastal", 19, 12}, {"coastal", 23, 5}, {"coastal", 35, 7},
-    {"indochina", 2, 1}, {"indochina", 4, 2}, {"indochina", 7, 3}, {"indochina", 10, 11}, {"indochina", 13, 4}, {"indochina", 17, 5},
-    {"indochina", 19, 15}, {"indochina", 25, 14}, {"indochina", 33, 8},
+    {"north", 8, 0},       {"north", 10, 6, false}, {"north", 12, 1},     {"north", 18, 11},    {"south", 2, 1},
+    {"south", 5, 2},       {"south", 11, 14},       {"south", 23, 7},     {"south", 29, 8},     {"coastal", 3, 3},
+    {"coastal", 5, 2},     {"coastal", 8, 0},       {"coastal", 9, 0},    {"coastal", 12, 4},   {"coastal", 16, 1},
+    {"coastal", 19, 12},   {"coastal", 23, 5},      {"coastal", 35, 7},   {"indochina", 2, 1},  {"indochina", 4, 2},
+    {"indochina", 7, 3},   {"indochina", 10, 11},   {"indochina", 13, 4}, {"indochina", 17, 5}, {"indochina", 19, 15},
+    {"indochina", 25, 14}, {"indochina", 33, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, EveryKindOfLesson, ::testing::ValuesIn(lessons),

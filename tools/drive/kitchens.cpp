@@ -14,6 +14,7 @@ using formats::Json;
 
 namespace {
 
+constexpr int paneer = 3;
 constexpr int starsPerLevel = 3;
 constexpr int levelsPerDay = 12;
 
@@ -97,6 +98,8 @@ std::string progressRecord(const Kitchen& kitchen, int levelsWon) {
         record[fmt::format("cuisine{}MaxCompletedLevel", kitchen.cuisineIndex() + 1)] = levelsWon;
     }
     record["CuisinData"][kitchen.cuisineIndex()] = progress;
+    // Without a record for one of its ingredients, the cuisine screen takes the Northern kitchen for never visited.
+    record["CuisinData"][0]["itemsUpgrade"][0]["itemID"] = paneer;
     record["iCurrentStars"][kitchen.cuisineIndex()] = levelsWon * starsPerLevel;
     record["iCurrentStars"].push_back(nullptr);
     return record.dump();
