@@ -15,6 +15,7 @@ struct Trial {
     std::vector<LevelData> orders;
     drive::Pace pace = drive::Pace::Brisk;
     EnumPowerUps powerUp = EnumPowerUps::None;
+    bool isNewSouthern = false;
 };
 
 void PrintTo(const Trial& trial, std::ostream* out) {
@@ -57,13 +58,16 @@ const Trial trials[] = {
     {"IndoChineseDishes", EnumCusine::IndoChiense, 80, 3, 10,
      slots(0, 10, {with(0, &Drink::isChickenSoyaWithFood), with(0, &Drink::isVegChillyOnly)})},
     {"IndoChineseCombos", EnumCusine::IndoChiense, 80, 3, 10, slots(15, 19)},
+    {"NewSouthernMenu", EnumCusine::Southern, 50, 5, 8, slots(0, 15, {with(0, &Drink::isDrinkwithFood)}),
+     drive::Pace::Brisk, EnumPowerUps::None, true},
+    {"FestivalMenu", EnumCusine::SpecialEventCuisine, 1, 0, 7, slots(0, 15, {with(6, &Drink::isDrinkwithFood)})},
 };
 
 class Bot : public support::FloorTest, public testing::WithParamInterface<Trial> {};
 
 TEST_P(Bot, ServesEverybodyAtItsPace) {
     const Trial& trial = GetParam();
-    enter(trial.cuisine);
+    enter(trial.cuisine, trial.isNewSouthern);
     for (auto& appliance : ckGameController::CuisineInfo().appliancesUpgrade) {
         appliance.upgradeLevel = trial.upgradeLevel;
     }

@@ -26,10 +26,12 @@ protected:
         void showResults() override { ++shown; }
     };
 
-    void enter(zestora::EnumCusine cuisine = zestora::EnumCusine::Northen) {
+    void enter(zestora::EnumCusine cuisine = zestora::EnumCusine::Northen, bool isNewSouthern = false) {
         engine::buildObject(R"({"name": "Camera", "components": {"Camera": {"orthographicSize": 5.165}}})");
         plug<zestora::ports::ScreensPort>(results);
         startGame();
+        player().usingNewCuisine = isNewSouthern;
+        zestora::DataConst::forgetSouthernKitchen();
         openKitchen(cuisine);
         zestora::ckGameController::CuisineInfo().isBurnTutorialFinish = true;
     }

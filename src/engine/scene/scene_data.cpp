@@ -43,6 +43,21 @@ void substituteInText(Json& value, const Json& variables) {
     }
 }
 
+void substituteInKeys(Json& object, const Json& variables) {
+    const auto isVariable = [](const auto& member) { return member.key().starts_with('$'); };
+    const auto members = object.items();
+    if (std::none_of(members.begin(), members.end(), isVariable)) {
+        return;
+    }
+    Json renamed = Json::object();
+    for (auto& [key, member] : members) {
+        Json name = key;
+        substituteInText(name, variables);
+        renamed[name.get<std::string>()] = std::move(member);
+    }
+    object = std::move(renamed);
+}
+
 /// Unknown variables stay as they are: a repeat further in may still set them.
 void substitute(Json& value, const Json& variables) {
     if (value.is_string()) {
@@ -53,6 +68,9 @@ void substitute(Json& value, const Json& variables) {
         unshadowed.erase("n");
         substitute(value, unshadowed);
     } else if (value.is_structured()) {
+        if (value.is_object()) {
+            substituteInKeys(value, variables);
+        }
         for (Json& member : value) {
             substitute(member, variables);
         }
@@ -192,7 +210,10 @@ Json SceneData::expandChildren(const Json& entries, const std::string& source) {
 
 void SceneData::includeFiles(Json& value) {
     if (value.is_object() && value.contains("@file")) {
-        value = load(value["@file"].get<std::string>());
+        const auto name = value["@file"].get<std::string>();
+        const std::size_t mark = name.find('#');
+        const Json& file = load(name.substr(0, mark));
+        value = mark == std::string::npos ? file : file.at(Json::json_pointer(name.substr(mark + 1)));
     }
     if (value.is_structured()) {
         for (Json& member : value) {
