@@ -9,10 +9,11 @@
 #include "economy/outof_supplies.h"
 #include "engine/scene/object.h"
 #include "kitchen/recipe/food_process.h"
+#include "liveops/daily_challange.h"
 #include "liveops/daily_challenge_pop_up.h"
+#include "liveops/holi_level.h"
 #include "liveops/daily_reward_manager.h"
-#include "liveops/holi_event_warning_popup.h"
-#include "liveops/holi_info_popup.h"
+#include "liveops/holi_notices.h"
 #include "liveops/holi_reward_unlock_popup.h"
 #include "liveops/rate_us.h"
 #include "online/dummy_ad_controller.h"
@@ -66,6 +67,8 @@ void UIRoot::describe(formats::Fields<UIRoot>& field) {
     field("market", &UIRoot::market);
     field("shop", &UIRoot::shop);
     field("iapData", &UIRoot::iapData);
+    field("dailyChallange", &UIRoot::dailyChallange);
+    field("holiLevelSelect", &UIRoot::holiLevelSelect);
     field("dailyChallenges", &UIRoot::dailyChallenges);
     field("dailyRewardManager", &UIRoot::dailyRewardManager);
     field("rateUs", &UIRoot::rateUs);
@@ -100,6 +103,7 @@ void UIPopups::describe(formats::Fields<UIPopups>& field) {
     field("dailyPopUp", &UIPopups::dailyPopUp);
     field("holiGameInfo", &UIPopups::holiGameInfo);
     field("holiEventInfoScreen", &UIPopups::holiEventInfoScreen);
+    field("holiStreakPopup", &UIPopups::holiStreakPopup);
     field("holiRewardPopup", &UIPopups::holiRewardPopup);
     field("holiEventWarningPopup", &UIPopups::holiEventWarningPopup);
 }
