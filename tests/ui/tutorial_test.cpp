@@ -97,16 +97,17 @@ TEST_P(EveryKindOfLesson, EndsInTheLevelWhenTheHandIsFollowed) {
 }
 
 const Lesson lessons[] = {
-    {"north", 8, 0},       {"north", 10, 6, false}, {"north", 12, 1},     {"north", 18, 11},    {"south", 2, 1},
-    {"south", 5, 2},       {"south", 11, 14},       {"south", 23, 7},     {"south", 29, 8},     {"coastal", 3, 3},
-    {"coastal", 5, 2},     {"coastal", 8, 0},       {"coastal", 9, 0},    {"coastal", 12, 4},   {"coastal", 16, 1},
-    {"coastal", 19, 12},   {"coastal", 23, 5},      {"coastal", 35, 7},   {"indochina", 2, 1},  {"indochina", 4, 2},
-    {"indochina", 7, 3},   {"indochina", 10, 11},   {"indochina", 13, 4}, {"indochina", 17, 5}, {"indochina", 19, 15},
-    {"indochina", 25, 14}, {"indochina", 33, 8},
+    {"north", 8, 0},       {"north", 10, 6, false}, {"north", 12, 1},     {"north", 18, 11},     {"south", 2, 1},
+    {"south", 5, 2},       {"south", 11, 14},       {"south", 23, 7},     {"south", 29, 8},      {"south2", 2, 1},
+    {"south2", 3, 2},      {"south2", 5, 3},        {"south2", 13, 11},   {"coastal", 3, 3},     {"coastal", 5, 2},
+    {"coastal", 8, 0},     {"coastal", 9, 0},       {"coastal", 12, 4},   {"coastal", 16, 1},    {"coastal", 19, 12},
+    {"coastal", 23, 5},    {"coastal", 35, 7},      {"indochina", 2, 1},  {"indochina", 4, 2},   {"indochina", 7, 3},
+    {"indochina", 10, 11}, {"indochina", 13, 4},    {"indochina", 17, 5}, {"indochina", 19, 15}, {"indochina", 25, 14},
+    {"indochina", 33, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, EveryKindOfLesson, ::testing::ValuesIn(lessons),
-                         [](const auto& each) { return fmt::format("{}{}", each.param.kitchen, each.param.level); });
+                         [](const auto& each) { return fmt::format("{}_{}", each.param.kitchen, each.param.level); });
 
 TEST_F(Tutorial, TapsBesideTheTargetAndTheBackKeyDoNothing) {
     startLevel("north", 8, 0);
