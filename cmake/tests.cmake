@@ -27,3 +27,8 @@ foreach(script ${scripts})
     cmake_path(GET script STEM name)
     add_test(NAME play.${name} COMMAND zestora-drive script ${script})
 endforeach()
+
+# The real program in a real window. It plays in real time, so it takes about two minutes.
+add_test(NAME window.first_run COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
+    ${PROJECT_SOURCE_DIR}/tests/window/first_run.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(window.first_run PROPERTIES LABELS window COST 1000 PROCESSORS 2)

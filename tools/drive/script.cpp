@@ -88,6 +88,7 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
 
         {"screen", [](Script& s, In) { s.playthrough.game(), fmt::print("{}\n", describeScreen()); }},
         {"record", [](Script& s, In) { s.playthrough.game(), fmt::print("{}\n", recordAsJson()); }},
+        {"where", &Script::where},
         {"expect", &Script::expect},
         {"shot", &Script::shot},
     };
@@ -184,6 +185,15 @@ void Script::follow(const Arguments& arguments) {
     } else {
         playthrough.tap(spot);
     }
+}
+
+void Script::where(const Arguments& arguments) {
+    playthrough.game();
+    const std::optional<Target> target = findTarget(arguments.word(0));
+    if (!target) {
+        throw StepError("it is not on the screen");
+    }
+    fmt::print("{} {:.0f} {:.0f}\n", arguments.word(0), target->box.centre().x, target->box.centre().y);
 }
 
 void Script::expect(const Arguments& arguments) {

@@ -37,6 +37,7 @@ private:
     void await(const Arguments& arguments, bool present);
     void play(const Arguments& arguments);
     void follow(const Arguments& arguments);
+    void where(const Arguments& arguments);
     void expect(const Arguments& arguments);
     void shot(const Arguments& arguments);
 
