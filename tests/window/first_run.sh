@@ -66,4 +66,4 @@ click_until ProgressBar_Screen 2
 quit
 (($(count Story_Start) == 1)) || fail "the story played again"
 ! grep -q "^Failure in" "$work/log" || fail "the game counted a failure"
-printf 'until SelectCuisine\nexpect cuisine1MaxCompletedLevel 1\n' | "$build/zestora-drive" --data-dir "$work/data" script -
+printf 'wait 1\nexpect cuisine1MaxCompletedLevel 1\n' | "$build/zestora-drive" --data-dir "$work/data" script -

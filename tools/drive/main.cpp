@@ -1,5 +1,6 @@
 #include "drive/check.h"
 #include "drive/gallery.h"
+#include "drive/monkey.h"
 #include "drive/script.h"
 #include "formats/files.h"
 #include "formats/json.h"
@@ -17,12 +18,14 @@ public:
 private:
     void addOptions();
     void addCommands();
+    void runMonkey();
     CLI::App& command(const std::string& name, const std::string& purpose, std::function<void()> work);
     drive::Playthrough& playthrough();
 
     CLI::App parser{"Plays Zestora without a window, through its real input."};
     drive::LaunchOptions options;
     std::string path;
+    int monkeyTaps = 5000;
     std::optional<drive::Playthrough> game;
     std::function<void()> chosenWork;
     formats::Json figures{{"failures", 0}};
@@ -60,10 +63,32 @@ void Driver::addCommands() {
         }
     });
 
+    CLI::App& monkey = command("monkey", "Tap at random, and look for failures and dead ends", [this] { runMonkey(); });
+    monkey.add_option("--taps", monkeyTaps)->capture_default_str();
+    monkey.add_option("--from", path, "A script to play first, such as one that prepares a save");
+
     command("gallery", "Save a picture of every screen, popup and kitchen",
             [this] { drive::takeGallery(options, path); })
         .add_option("folder", path)
         ->required();
+}
+
+void Driver::runMonkey() {
+    if (!path.empty()) {
+        drive::Script(playthrough()).runFile(path);
+    }
+    drive::Monkey monkey(playthrough());
+    const auto report = [&] {
+        figures["taps"] = monkey.taps;
+        figures["stuck"] = monkey.stuck;
+    };
+    try {
+        monkey.run(monkeyTaps);
+    } catch (const drive::StepError&) {
+        report();
+        throw;
+    }
+    report();
 }
 
 CLI::App& Driver::command(const std::string& name, const std::string& purpose, std::function<void()> work) {
