@@ -32,3 +32,9 @@ endforeach()
 add_test(NAME window.first_run COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
     ${PROJECT_SOURCE_DIR}/tests/window/first_run.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(window.first_run PROPERTIES LABELS window COST 1000 PROCESSORS 2)
+
+# The brisk bot plays each kitchen from its first level to its last. `ctest -L campaign -j` runs them side by side.
+foreach(kitchen north south south2 coastal indochina festival)
+    add_test(NAME campaign.${kitchen} COMMAND zestora-drive campaign --kitchen ${kitchen} --verify)
+    set_tests_properties(campaign.${kitchen} PROPERTIES LABELS campaign TIMEOUT 3600)
+endforeach()

@@ -16,6 +16,7 @@ struct Kitchen {
     std::string_view card;  ///< its object on the cuisine screen; the festival has none
 
     bool isNewSouthern() const { return name == "south2"; }
+    bool isFestival() const { return cuisine == zestora::EnumCusine::SpecialEventCuisine; }
     std::size_t cuisineIndex() const { return static_cast<std::size_t>(cuisine) - 1; }
 };
 
@@ -27,6 +28,9 @@ inline constexpr std::array<Kitchen, 6> kitchens{{
     {"indochina", "catalogues/indochina", zestora::EnumCusine::IndoChiense, 96, "IndoChinese"},
     {"festival", "catalogues/north", zestora::EnumCusine::SpecialEventCuisine, 7, ""},
 }};
+
+/// The Northern level.
+inline constexpr int festivalOpensAfter = 24;
 
 /// Throws for an unknown name.
 const Kitchen& kitchenNamed(std::string_view name);

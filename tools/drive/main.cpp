@@ -1,3 +1,4 @@
+#include "drive/campaign.h"
 #include "drive/check.h"
 #include "drive/gallery.h"
 #include "drive/monkey.h"
@@ -19,6 +20,8 @@ private:
     void addOptions();
     void addCommands();
     void runMonkey();
+    void addCampaign();
+    void playCampaign();
     CLI::App& command(const std::string& name, const std::string& purpose, std::function<void()> work);
     drive::Playthrough& playthrough();
 
@@ -26,6 +29,8 @@ private:
     drive::LaunchOptions options;
     std::string path;
     int monkeyTaps = 5000;
+    drive::CampaignOptions campaign;
+    bool verifies = false;
     std::optional<drive::Playthrough> game;
     std::function<void()> chosenWork;
     formats::Json figures{{"failures", 0}};
@@ -91,6 +96,38 @@ void Driver::runMonkey() {
     report();
 }
 
+void Driver::addCampaign() {
+    const std::map<std::string, drive::Pace> paces{{"brisk", drive::Pace::Brisk}, {"relaxed", drive::Pace::Relaxed}};
+    CLI::App& own =
+        command("campaign", "Let the bot play level after level, shopping as it goes", [this] { playCampaign(); });
+    CLI::Option* kitchen =
+        own.add_option("--kitchen", campaign.kitchen, "north, south, south2, coastal, indochina or festival");
+    own.add_option("--from", campaign.firstLevel, "Begin at this level, with nothing bought")
+        ->check(CLI::PositiveNumber)
+        ->needs(kitchen);
+    own.add_option("--pace", campaign.pace, "brisk or relaxed")
+        ->transform(CLI::CheckedTransformer(paces).description(""));
+    own.add_flag("!--no-shopping", campaign.shops, "Buy only what the lessons insist on");
+    own.add_flag("--verify", verifies, "Fail unless the balance of docs/levels.md holds");
+}
+
+void Driver::playCampaign() {
+    drive::KitchenTally total;
+    for (const drive::KitchenTally& tally : drive::playCampaign(options, campaign)) {
+        total.levels += tally.levels;
+        total.won += tally.won;
+        total.threeStars += tally.threeStars;
+        figures["percent_bought"][tally.kitchen] = tally.percentBought;
+        for (const std::string& miss : verifies ? drive::missedFigures(tally, campaign) : std::vector<std::string>()) {
+            fmt::print(stderr, "{}: {}\n", tally.kitchen, miss);
+            ++mistakes;
+        }
+    }
+    figures["levels"] = total.levels;
+    figures["won"] = total.won;
+    figures["three_stars"] = total.threeStars;
+}
+
 CLI::App& Driver::command(const std::string& name, const std::string& purpose, std::function<void()> work) {
     return *parser.add_subcommand(name, purpose)->fallthrough()->callback([this, work] { chosenWork = work; });
 }
@@ -102,6 +139,7 @@ drive::Playthrough& Driver::playthrough() {
 int Driver::run(int argc, char** argv) {
     addOptions();
     addCommands();
+    addCampaign();
     parser.require_subcommand(1);
     CLI11_PARSE(parser, argc, argv);
 

@@ -120,6 +120,10 @@ std::vector<Target> controls() {
     return all;
 }
 
+bool isNamed(const Object& object, std::string_view path) {
+    return path.ends_with(object.name) && matches(object, formats::split(path, '/'));
+}
+
 std::optional<Target> findTarget(std::string_view nameOrText) {
     const std::vector<Target> found = candidates(nameOrText);
     if (found.empty()) {

@@ -15,6 +15,9 @@ struct Target {
 /// The buttons and kitchen targets on the screen, covered ones included.
 std::vector<Target> controls();
 
+/// Whether its path ends so. Steps may be left out.
+bool isNamed(const engine::Object& object, std::string_view path);
+
 /// The best match for an object's name, the end of its path ("UIMarket/Close", which may leave steps out), or a
 /// visible text. A reachable control wins over a covered one, and a whole text over a part of one.
 std::optional<Target> findTarget(std::string_view nameOrText);
