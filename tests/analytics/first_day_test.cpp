@@ -43,10 +43,17 @@ wait 3
 quit
 )";
 
+constexpr const char* nextDaysReward = R"(
+clock +86400
+until "Pick any one"
+tap Card1/Pick
+quit
+)";
+
 TEST(FirstDay, LeavesItsEventsInOrder) {
     const support::TemporaryFolder folder;
     drive::Playthrough game({.dataFolder = folder.path()});
-    for (const char* script : {firstLevelAndVideo, upgrade}) {
+    for (const char* script : {firstLevelAndVideo, upgrade, nextDaysReward}) {
         drive::Script(game).runText(script);
     }
 
@@ -70,7 +77,8 @@ TEST(FirstDay, LeavesItsEventsInOrder) {
                                    "Game_Launch",
                                    "Station_Upgrade",
                                    "COINS_SINKED",
-                                   "On_In_Game_Upgrades_Made"}))
+                                   "On_In_Game_Upgrades_Made",
+                                   "Daily_Reward"}))
         << folder.read("analytics.jsonl");
     EXPECT_EQ(events.parametersOf("Player_Lifetime").at(0), R"({"ActiveDay":1,"DaysFromInstall":1})");
     EXPECT_TRUE(events.parametersOf("Game_Launch").at(1).ends_with(R"("Session_Number":2})"));

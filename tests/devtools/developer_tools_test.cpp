@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "formats/json.h"
+#include "platform/notifications.h"
 #include "support/event_log.h"
 #include "support/temporary_folder.h"
 
@@ -124,6 +125,23 @@ TEST_F(DeveloperTools, TheFrameRateDisplayFollowsTheDrawnFrames) {
     engine::frameMeter().count(0.04);
     game.wait(2);
     EXPECT_EQ(display->caption(), "40.0 ms - 25 fps ");
+}
+
+TEST_F(DeveloperTools, TheDailyButtonsResetTheCapsAndScheduleAReminder) {
+    launchAsDeveloper();
+    press("Hack");
+    press("Rest Task");
+    player().continueDailyCap = 3;
+    press("LEVELJUMP");
+    play("wait 1\ntap ResetCaps\nexpect continueDailyCap 0");
+
+    const auto& pending = platform::services().notifications.pending();
+    const std::size_t before = pending.size();
+    play("tap TestReminder\ntap CheatManager/Seconds");
+    engine::input().type("90");
+    play("wait 0.1\ntap TestReminder");
+    ASSERT_EQ(pending.size(), before + 1);
+    EXPECT_EQ(pending.back().title, "We miss you!");
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ void Playthrough::kill() {
     }
 }
 
+void Playthrough::setLaunchClock(std::string time) {
+    options.now = std::move(time);
+    clockAtExit.reset();
+}
+
 void Playthrough::shiftClock(double seconds) {
     prepare().world.shiftClock(seconds);
 }

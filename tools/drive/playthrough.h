@@ -43,6 +43,8 @@ public:
     void quit();
     void kill();  ///< without any notice to the game
     void shiftClock(double seconds);
+    /// The local time of the next launch. While the game runs, end it first.
+    void setLaunchClock(std::string time);
 
     /// One frame. Throws when the game counted a failure.
     void step();

@@ -55,7 +55,7 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
                      return progressRecord(kitchen, won);
                  });
          }},
-        {"now", [](Script& s, In in) { s.playthrough.options.now = in.word(0); }},
+        {"now", [](Script& s, In in) { s.playthrough.setLaunchClock(in.word(0)); }},
         {"size", [](Script& s, In in) { s.playthrough.options.size = in.word(0); }},
         {"scene", [](Script& s, In in) { s.playthrough.options.scene = in.word(0); }},
         {"include", [](Script& s, In in) { s.runFile(std::filesystem::path(s.scriptFolder) / in.word(0)); }},

@@ -53,10 +53,10 @@ bool finishMainMenuTutorial() {
     return wasRunning;
 }
 
-/// The saved flag can be stale, and then the manager would show nothing in place of this screen.
+/// Asks afresh, since the saved flag goes stale either way while this screen is up.
 bool isDailyRewardDue() {
     const engine::Ref<DailyRewardManager> rewards = uiRoot().dailyRewardManager;
-    return rewards && ckGameController::playerDaya->isDailyRewardReady && rewards->isDailyRewardReady() &&
+    return rewards && rewards->isDailyRewardReady() &&
            rewards->rewardState == DailyRewardManager::DailyRewardState::NotClaim &&
            rewards->CheckIfTodayIsGreaterThanLaunchDate();
 }
