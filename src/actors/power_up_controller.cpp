@@ -1,16 +1,17 @@
 #include "actors/power_up_controller.h"
 
-#include "actors/situation.h"
 #include "core/config/remote_data_controller.h"
 #include "core/config/remote_records.h"
 #include "core/config/remote_store.h"
 #include "core/game/events.h"
+#include "core/game/game_controller.h"
 #include "core/kitchen_scene/kitchen_controller.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/level_configure.h"
 #include "core/ports/live_ops.h"
 #include "core/ports/menus.h"
 #include "engine/engine.h"
+#include "kitchen/play_state.h"
 #include "kitchen/stations/power_up_table_station.h"
 #include "kitchen/stations/station_base.h"
 
@@ -129,7 +130,7 @@ void ckPowerUpController::SetPowerUp(bool isOneStar) {
     for (std::size_t block = 0; block < costs.size(); ++block) {
         ports::preLevel().showOffer(static_cast<int>(block), availablePowerUps.at(block), costs.at(block));
     }
-    if (isKitchen(EnumCusine::SpecialEventCuisine)) {
+    if (play::isIn(EnumCusine::SpecialEventCuisine)) {
         ports::preLevel().showFestivalOffer(selectedPower);
     }
 }
@@ -137,7 +138,7 @@ void ckPowerUpController::SetPowerUp(bool isOneStar) {
 void ckPowerUpController::GetPowerUptoLoad(EnumPowerUps kind) {
     const auto match = std::ranges::find_if(PowerData, [kind](const Power& power) {
         return power->typePower == kind &&
-               (kind != EnumPowerUps::Precooked_Meal || isKitchen(static_cast<EnumCusine>(power->typeCusine)));
+               (kind != EnumPowerUps::Precooked_Meal || play::isIn(static_cast<EnumCusine>(power->typeCusine)));
     });
     selectedPower = match != PowerData.end() ? *match : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "kitchen/dishes.h"
 
 #include "engine/draw/sprite_renderer.h"
+#include "kitchen/play_state.h"
 
 #include <algorithm>
 
@@ -57,10 +58,15 @@ bool isWhole(const Dishes& batch) {
     return !batch.empty() && std::ranges::all_of(batch, [](const auto& dish) { return static_cast<bool>(dish); });
 }
 
-int momoDrinkId(int itemId) {
-    constexpr int firstMomo = 19;
-    constexpr int lastMomo = 22;
-    return itemId >= firstMomo && itemId <= lastMomo ? itemId - firstMomo : -1;
+bool hasFinishedItsChain(const ckFoodItem& dish) {
+    const bool waitsForChutney = dish.nextPID == chutneyProcess && !play::isIn(EnumCusine::IndoChiense);
+    return dish.nextPID == ckFoodItem::finished || waitsForChutney;
+}
+
+void ResetOtherItems(const ckFoodItem& currentItem) {
+    for (const auto& sibling : dishesIn(*currentItem.object().parent())) {
+        sibling->object().setActive(sibling->object().childCount() > 0);
+    }
 }
 
 }  // namespace zestora

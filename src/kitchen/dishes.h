@@ -19,6 +19,9 @@ inline constexpr engine::Vec3 pickedUp{0, 0, -0.33f};
 /// How large a combo lies in the hand.
 inline constexpr float comboScale = 0.8f;
 
+/// And a glass that has come back from a warming slot.
+inline constexpr engine::Vec3 returnedGlassScale{0.5f, 0.5f, 1};
+
 /// Hangs an object under a holder. It keeps its local scale.
 void moveInto(engine::Object& carried, engine::Object& holder, engine::Vec3 localPosition);
 void moveInto(const Dishes& dishes, engine::Object& holder, engine::Vec3 localPosition);
@@ -40,7 +43,23 @@ bool isDependent(const ckFoodItem& dish);
 /// Not empty, and none of its dishes has been destroyed.
 bool isWhole(const Dishes& batch);
 
-/// The momo order that an IndoChinese dish serves; -1 for any other dish.
-int momoDrinkId(int itemId);
+/// No station is left for it but, at most, the chutney.
+bool hasFinishedItsChain(const ckFoodItem& dish);
+
+/// Once a dish in hand has its garnish, the rest of its family is hidden.
+void ResetOtherItems(const ckFoodItem& currentItem);
+
+/// In the IndoChinese kitchen the "drinks" 0 to 3 are momos, which are the dishes from this id on.
+inline constexpr int firstMomoId = 19;
+inline constexpr int momoKinds = 4;
+
+constexpr bool isMomo(int itemId) {
+    return itemId >= firstMomoId && itemId < firstMomoId + momoKinds;
+}
+
+/// The drink order that an IndoChinese dish serves; -1 for any but momos.
+constexpr int momoDrinkId(int itemId) {
+    return isMomo(itemId) ? itemId - firstMomoId : -1;
+}
 
 }  // namespace zestora

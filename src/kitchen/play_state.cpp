@@ -16,12 +16,25 @@ bool play::isRunning() {
     return ckGameController::controller->isPlaying();
 }
 
+bool play::isRegular() {
+    return ckGameController::controller->isGameStateInGame();
+}
+
 bool play::isPaused() {
     return ckGameController::controller->gameState == GameState::Pause;
 }
 
 bool play::isLesson() {
     return ckGameController::controller->isInGameTutorial();
+}
+
+bool play::isTapAndHoldLesson() {
+    constexpr int lessonLevel = 3;
+    return isLesson() && isIn(EnumCusine::Northen) && level() == lessonLevel;
+}
+
+bool play::isServiceRunning() {
+    return isRegular() && !isTrashStep();
 }
 
 bool play::isTrashStep() {

@@ -4,13 +4,20 @@
 
 namespace zestora {
 
-/// What the kitchen asks about the level being played.
+/// What the stations, the chef and the customers ask about the level being played.
 namespace play {
 
 bool isIn(EnumCusine cuisine);
 bool isRunning();  ///< in regular play or in a lesson
+bool isRegular();
 bool isPaused();
 bool isLesson();
+
+/// The lesson that teaches holding a customer, in which the chef takes no taps.
+bool isTapAndHoldLesson();
+
+/// Customers arrive and lose patience only while this holds.
+bool isServiceRunning();
 
 /// Something burnt must be binned first. This can also happen in regular play.
 bool isTrashStep();

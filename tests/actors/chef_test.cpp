@@ -1,3 +1,4 @@
+#include "actors/chef/arrival.h"
 #include "actors/chef/food_priority.h"
 #include "engine/anim/skeleton.h"
 #include "engine/space/path_agent.h"
@@ -179,6 +180,43 @@ TEST_F(Chef, NeverExchangesAPremiumItem) {
     visit(the<ckWarming>());
     EXPECT_EQ(chef().object().findAllInChildren<ckDrink>().size(), 2u);
     EXPECT_EQ(the<ckWarming>().getItemFromStation()->foodItem->rawItemId, Paneer);
+}
+
+TEST_F(Chef, NeverExchangesABurntDish) {
+    enter();
+    play({TikkaSlot, ChickenSlot});
+    visit(plateOf(Chicken));
+    visit(the<ckWarming>());
+    roast(Paneer);
+    hands().getCookedItem()->currentFoodState = ckFoodItem::iStates::BURENED;
+    roast(Paneer);
+    hands().getCookedItem()->currentFoodState = ckFoodItem::iStates::BURENED;
+
+    visit(the<ckWarming>());
+    EXPECT_EQ(the<ckWarming>().getItemFromStation()->foodItem->rawItemId, Chicken);
+}
+
+TEST_F(Chef, ForAnyStationPicksTheDishThatIsNotYetOnItsWay) {
+    enter();
+    play({TikkaSlot, ChickenSlot});
+    awaitOrder(1);
+    visit(plateOf(Paneer));
+    visit(the<ckTandoor>());
+    visit(plateOf(Paneer));
+    visit(plateOf(Chicken));
+    const Dishes chosen = Arrival(chef(), false).FoodPriorityFunction(the<ckTandoor>().processID);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.front()->foodItem->itemId, TandooriChicken);
+}
+
+TEST_F(Chef, VariesALongIdle) {
+    enter();
+    chef().OnCompleteAnimation(2);
+    EXPECT_EQ(drawing().animationName(), "Tamsi_IdleAnim");
+    chef().OnCompleteAnimation(3);
+    EXPECT_EQ(drawing().animationName(), "Tamsi_1stIdleAnim");
+    chef().OnCompleteAnimation(1);
+    EXPECT_EQ(drawing().animationName(), "Tamsi_IdleAnim");
 }
 
 }  // namespace

@@ -284,5 +284,47 @@ TEST_F(Customers, StarsGoByTheGoalsAndTheScoreNeverFallsBelowZero) {
     }
 }
 
+TEST_F(Customers, ADishThatNamesNoCharacterIsOrderedByTheFirst) {
+    enter();
+    LevelConfigure::instance->itemToConfigure.at(TikkaSlot)->item->iCustomersIds.clear();
+    play({TikkaSlot, TikkaSlot, TikkaSlot});
+    for (const auto& customer : guests().customers) {
+        EXPECT_EQ(customer->iCustomerID, 0);
+    }
+    EXPECT_FALSE(ckCustomerGenerator::GetCustomer(1));
+    awaitOrder();
+    EXPECT_EQ(guests().customers.size(), 2u);
+}
+
+TEST_F(Customers, AWaitCountsOnlyWhilePatienceDoes) {
+    enter();
+    play({TikkaSlot});
+    ckCustomer& customer = awaitOrder();
+    customer.startRoutine(customer.WaitAndExecute(1, "ThinkForOrder"));
+    game().SetGameState(GameState::Pause);
+    run(1.1f);
+    EXPECT_NE(customer.customerSkeleton->animationName(), "Order");
+    game().SetGameState(GameState::InGame);
+    run(1.1f);
+    EXPECT_EQ(customer.customerSkeleton->animationName(), "Order");
+}
+
+TEST_F(Customers, MomosAreServedAsADrink) {
+    constexpr int chickenChilly = 19;
+    enter(EnumCusine::IndoChiense);
+    startLevel(withDrink(levelOf(1, {0}), {.isChickenChillyOnly = true}));
+    const ckCustomer& customer = awaitOrder();
+    EXPECT_TRUE(guests().isOrderAvailableForFoodItemID(chickenChilly));
+    const auto momos = ckContainer::getUnusedFoodItems();
+    momos->foodItem = LevelConfigure::getItemByID(chickenChilly);
+    momos->indoChinaDrinkId = momoDrinkId(chickenChilly);
+    moveInto(momos->object(), *hands().getPlayerHand(), onPlate);
+
+    visit(table());
+    EXPECT_TRUE(customer.isCustomerOrderFilled());
+    EXPECT_FALSE(hands().leftHandPlate->isActiveSelf());
+    EXPECT_GT(table().coins, 0);
+}
+
 }  // namespace
 }  // namespace zestora

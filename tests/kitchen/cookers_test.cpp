@@ -1,6 +1,7 @@
 #include "actors/power_up_controller.h"
 #include "core/config/appliance_data.h"
 #include "core/ports/reports.h"
+#include "engine/draw/sprite_renderer.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/stations/tandoor.h"
 
@@ -153,6 +154,46 @@ TEST_F(KitchenTest, TheDustbinLessonsLooseDishGoesOnWithoutFreeingAHand) {
     run(2.2f);
     EXPECT_TRUE(loose->isBurnt());
     EXPECT_EQ(left(), Ids{tandooriChicken});
+}
+
+TEST_F(KitchenTest, ABatchDrawnFromBothHandsFreesBoth) {
+    open(Coastal, {4});
+    hold(1, 0, FoodLook::RAW);
+    hold(6, 0, FoodLook::RAW);
+    visit("LeftCooker1");
+    EXPECT_EQ(idsIn(place("LeftCooker1")), (Ids{1, 6}));
+    EXPECT_FALSE(hands().leftHandPlate->isActiveSelf());
+    EXPECT_FALSE(hands().rightHandPlate->isActiveSelf());
+}
+
+TEST_F(KitchenTest, GameOverPutsTheIdliCookerAway) {
+    constexpr int idli = 3;
+    enterWithEveryIngredient(Southern, true);
+    startLevel(levelOf(lateLevel, {slotOf(idli)}));
+    const auto cooker = place("RightCooker1").findChild("CookerIdli");
+    hold(idli, 0, FoodLook::RAW);
+    visit("RightCooker1");
+    await("RightCooker1");
+    ASSERT_TRUE(cooker->isActiveSelf());
+
+    Events::onGameOver.raise();
+    EXPECT_FALSE(cooker->isActiveSelf());
+    station("RightCooker1").PlaceItemToStation(hold(1, 0, FoodLook::RAW), false);
+    await("RightCooker1");
+    EXPECT_TRUE(station("RightCooker1").item->object().get<engine::SpriteRenderer>().isEnabled());
+}
+
+TEST_F(KitchenTest, ASoupStaysInItsPotWhenFullHandsOfferNothing) {
+    constexpr int crabSoup = 2;
+    open(Coastal, {4});
+    fetch(crabSoup);
+    visit("CrabSoup");
+    await("CrabSoup");
+    hold(4, 1, FoodLook::COOKED);
+    hold(4, 1, FoodLook::COOKED);
+    visit("CrabSoup");
+    EXPECT_EQ(idsIn(place("CrabSoup")), Ids{crabSoup});
+    EXPECT_EQ(left(), Ids{4});
 }
 
 }  // namespace

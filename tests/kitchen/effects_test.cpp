@@ -1,3 +1,5 @@
+#include "engine/ui/slider.h"
+#include "kitchen/bars/tap_and_hold_progress_bar.h"
 #include "kitchen/effects/effect.h"
 #include "kitchen/effects/vfx_controller.h"
 #include "support/world_test.h"
@@ -31,6 +33,43 @@ TEST_F(EffectsPool, RunsDryAndHandsBackTheLongestFreeFirst) {
     EXPECT_EQ(take(), second);
     EXPECT_EQ(take(), first);
     EXPECT_FALSE(take());
+}
+
+using Props = support::WorldTest;
+
+TEST_F(Props, AOneOffEffectSpinsUntilItDestroysItself) {
+    const engine::Ref<engine::Object> spark = engine::buildObject(R"({
+        "name": "Spark", "components": {"ckVFXRotate": {"rotateZ": 30, "speed": 2}, "ckDestroyEffects": {}}
+    })");
+    run(1);
+    EXPECT_NEAR(spark->localRotation.z, 60, 2);
+
+    // It draws nothing, so it is never in view.
+    spark->get<ckVFXRotate>().doRendererCheck = true;
+    run(0.4f);
+    EXPECT_NEAR(spark->localRotation.z, 60, 2);
+    run(0.2f);
+    EXPECT_FALSE(spark);
+}
+
+TEST_F(Props, TheHoldSliderRisesWhileHeldAndSinksAfterATap) {
+    auto& bar = engine::buildObject(R"({
+        "name": "Bar", "rect": {}, "components": {"Slider": {}, "TapAndHoldProgressBar": {"TSlider": "."}}
+    })")
+                    .get<TapAndHoldProgressBar>();
+    bar.StartProgressBar();
+    bar.StopPregressBar();
+    stepFrames(4);
+    EXPECT_NEAR(bar.TSlider->value(), 0.18f, 0.001f);
+    stepFrames(15);
+    EXPECT_EQ(bar.TSlider->value(), 0);
+
+    bar.StartProgressBar();
+    run(1);
+    EXPECT_EQ(bar.TSlider->value(), 1);
+    bar.StopPregressBar();
+    run(1);
+    EXPECT_EQ(bar.TSlider->value(), 0);
 }
 
 }  // namespace

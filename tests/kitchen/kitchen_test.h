@@ -19,14 +19,18 @@ protected:
 
     /// The customers order these dishes and combos, by id.
     void open(EnumCusine cuisine, const std::vector<int>& orders) {
-        plug<ports::TutorialPort>(lesson);
-        enter(cuisine);
-        for (const auto& ingredient : LevelConfigure::getRawItems()) {
-            ckGameController::CuisineInfo().rawItemIds.push_back(ingredient->rawItemId);
-        }
+        enterWithEveryIngredient(cuisine);
         std::vector<int> slots(orders.size());
         std::ranges::transform(orders, slots.begin(), slotOf);
         startLevel(levelOf(lateLevel, slots));
+    }
+
+    void enterWithEveryIngredient(EnumCusine cuisine, bool isNewSouthern = false) {
+        plug<ports::TutorialPort>(lesson);
+        enter(cuisine, isNewSouthern);
+        for (const auto& ingredient : LevelConfigure::getRawItems()) {
+            ckGameController::CuisineInfo().rawItemIds.push_back(ingredient->rawItemId);
+        }
     }
 
     using FloorTest::visit;
@@ -48,14 +52,15 @@ protected:
         return dish;
     }
 
-    /// Waits until the station has done its work.
+    static bool hasFinished(std::string_view name) {
+        const Dish dish = station(name).getItemFromStation();
+        const bool isCooking = dish && dish->currentFoodState == ckFoodItem::iStates::COOKING;
+        return !station(name).isBusy && !isCooking;
+    }
+
     void await(std::string_view name) {
         step();
-        runUntil([name] {
-            const Dish dish = station(name).getItemFromStation();
-            const bool isCooking = dish && dish->currentFoodState == ckFoodItem::iStates::COOKING;
-            return !station(name).isBusy && !isCooking;
-        });
+        runUntil([name] { return hasFinished(name); });
         step();
     }
 
@@ -79,9 +84,6 @@ protected:
     static std::vector<int> left() { return idsIn(*hands().leftHandPlate); }
     static std::vector<int> right() { return idsIn(*hands().rightHandPlate); }
 
-    ports::TutorialPort lesson;
-
-private:
     static int slotOf(int id) {
         const auto& slots = LevelConfigure::instance->itemToConfigure;
         return static_cast<int>(std::ranges::find_if(slots,
@@ -91,6 +93,8 @@ private:
                                                      }) -
                                 slots.begin());
     }
+
+    ports::TutorialPort lesson;
 };
 
 using Ids = std::vector<int>;

@@ -126,6 +126,24 @@ TEST_F(KitchenTest, GlassesFillUpToCapacityAndStopAtGameOver) {
     EXPECT_EQ(drinks.GetAvialbleDrinkCount(), 0);
 }
 
+TEST_F(KitchenTest, MomosPlacedSinglyAreLaidOutToo) {
+    open(IndoChiense, {1});
+    ckStationBase& steamer = station("VegMomo");
+    steamer.stationValues = place("VegMomo").get<ApplianceGroup>().defaultValue;
+    const Dish momos = hold(21, 0, FoodLook::RAW);
+    steamer.PlaceItemToStation(momos, true);
+    await("VegMomo");
+    EXPECT_TRUE(momos->isCooked());
+    EXPECT_LT(momos->object().localPosition().y, -1);
+}
+
+TEST_F(KitchenTest, ADishLeftOnASauceStationIsHandedBack) {
+    open(IndoChiense, {1});
+    moveInto(ckContainer::getUnusedFoodItems()->object(), place("SoyaSauceStation"), onPlate);
+    visit("SoyaSauceStation");
+    EXPECT_EQ(left(), Ids{4});
+}
+
 }  // namespace
 
 }  // namespace zestora

@@ -4,13 +4,15 @@
 #include "actors/chef/warming_exchange.h"
 #include "actors/customers/customer.h"
 #include "actors/customers/customer_generator.h"
-#include "actors/situation.h"
 #include "actors/tables/customer_location.h"
+#include "core/game/game_controller.h"
 #include "core/ports/reports.h"
+#include "core/ports/tutorial.h"
 #include "engine/engine.h"
 #include "kitchen/groups/middle_base.h"
 #include "kitchen/hands/container.h"
 #include "kitchen/hands/player_plate.h"
+#include "kitchen/play_state.h"
 #include "kitchen/pots/auto_container.h"
 #include "kitchen/processors/auto.h"
 #include "kitchen/processors/chopper.h"
@@ -119,7 +121,7 @@ void Arrival::OnChopperContainerClick(ckChoppedContainer& pot) {
         return;
     }
     const bool leavesAsFamily = !disable_Fp && chopped->foodItem->rawItemId == ckChopper::familyRawId &&
-                                isKitchen(EnumCusine::Northen) && !isInLesson();
+                                play::isIn(EnumCusine::Northen) && !play::isLesson();
     const auto hand = hands.getPlayerHand();
     if (hand && leavesAsFamily) {
         ckContainer::CreateFoodItemsChopped(chopped, hand->get<ckPlayerPlate>());

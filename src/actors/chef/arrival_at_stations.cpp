@@ -2,11 +2,13 @@
 #include "actors/chef/food_priority.h"
 #include "actors/chef/player_controller.h"
 #include "actors/customers/customer_generator.h"
-#include "actors/situation.h"
+#include "core/game/game_controller.h"
 #include "core/kitchen_scene/kitchen_controller.h"
 #include "core/ports/reports.h"
+#include "core/ports/tutorial.h"
 #include "engine/engine.h"
 #include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
 #include "kitchen/pots/auto_container.h"
 #include "kitchen/processors/chopper.h"
 #include "kitchen/processors/dipping.h"
@@ -139,18 +141,19 @@ void Arrival::OnPanClicked(TwoInputPan& pan) {
 }
 
 void Arrival::OnTawaClicked(ckTawa& tawa) {
+    engine::log("tawa clicked >> {0}", tawa.object().name);
     hands.isTawaStation = !disable_Fp;
     tawa.PlaceItemToStation(family(chooseForTawa(tawa.processID)));
 }
 
 Dishes Arrival::chooseForTawa(int processID) const {
     const Dishes candidates = uncooked(processID);
-    if (isKitchen(EnumCusine::IndoChiense)) {
+    if (play::isIn(EnumCusine::IndoChiense)) {
         const Dishes needed = disable_Fp ? Dishes() : ckContainer::FoodItemOnPriority(candidates, {});
         return orElse(needed, fromFirstHand(processID));
     }
     const Dishes chosen = chooseAmongPeers(processID, candidates, candidates);
-    if (!disable_Fp && isKitchen(EnumCusine::Coastal) && chosen.size() == 1) {
+    if (!disable_Fp && play::isIn(EnumCusine::Coastal) && chosen.size() == 1) {
         return dishesIn(*chosen.front()->object().parent());
     }
     return chosen;
@@ -159,7 +162,7 @@ Dishes Arrival::chooseForTawa(int processID) const {
 void Arrival::OnKadhaiClicked(ckKadhai& kadhai) {
     const int process = kadhai.processID;
     const Dishes candidates = uncooked(process);
-    const Dishes fallback = disable_Fp && isKitchen(EnumCusine::IndoChiense) ? fromFirstHand(process) : candidates;
+    const Dishes fallback = disable_Fp && play::isIn(EnumCusine::IndoChiense) ? fromFirstHand(process) : candidates;
     kadhai.PlaceItemToStation(family(chooseAmongPeers(process, candidates, fallback)));
 }
 
@@ -170,7 +173,7 @@ void Arrival::OnChopperClicked(ckChopper& chopper) {
     const int process = chopper.processID;
     const Dishes underWay = underWayAround(withPots(chopper.object(), kitchen().chopperStorage));
     const Dishes chosen = choose(process, uncooked(process), underWay, rawSorted(fromFirstHand(process)));
-    chopper.SetItemtoChop(disable_Fp || isInLesson() ? chosen : onlyFirst(chosen));
+    chopper.SetItemtoChop(disable_Fp || play::isLesson() ? chosen : onlyFirst(chosen));
     if (ports::tutorial().isAlooTutorial) {
         ports::reports().reportScreen(Screens::Level5_Place_For_Chopping_Aloo_Tutorial);
     }

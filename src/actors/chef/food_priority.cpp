@@ -1,10 +1,11 @@
 #include "actors/chef/food_priority.h"
 
-#include "actors/situation.h"
 #include "core/config/remote_store.h"
+#include "core/game/game_controller.h"
 #include "core/kitchen_scene/section_geometry.h"
 #include "engine/engine.h"
 #include "formats/text.h"
+#include "kitchen/play_state.h"
 #include "kitchen/stations/station_base.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::vector<std::string> readFoodPrioritySwitch() {
 }
 
 bool CheckFoodPriorityDisable(const std::vector<std::string>& fphandleCuisineWise) {
-    if (isKitchen(EnumCusine::SpecialEventCuisine)) {
+    if (play::isIn(EnumCusine::SpecialEventCuisine)) {
         return false;
     }
     const auto cuisine = static_cast<std::size_t>(cuisineIndex(ckGameController::CurrentCusine()));

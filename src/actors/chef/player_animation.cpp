@@ -1,10 +1,11 @@
 #include "actors/chef/player_controller.h"
 #include "actors/chef/player_position.h"
-#include "actors/situation.h"
+#include "core/game/game_controller.h"
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/space/path_agent.h"
+#include "kitchen/play_state.h"
 
 #include <array>
 
@@ -56,7 +57,7 @@ PlayerSide PlayerController::GetDirection() const {
 
 void PlayerController::ChangeAnimation(PlayerSide side) {
     playerSide = side;
-    if (isGameState(GameState::Pause)) {
+    if (play::isPaused()) {
         if (tamsiCharacter) {
             tamsiCharacter->clear();
         }

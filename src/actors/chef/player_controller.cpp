@@ -4,11 +4,11 @@
 #include "actors/chef/food_priority.h"
 #include "actors/chef/player_position.h"
 #include "actors/power_up_controller.h"
-#include "actors/situation.h"
 #include "actors/tables/customer_location.h"
 #include "core/game/audio_controller.h"
 #include "core/level/food_item.h"
 #include "core/ports/screens.h"
+#include "core/ports/tutorial.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
@@ -20,6 +20,7 @@
 #include "kitchen/effects/effect.h"
 #include "kitchen/effects/vfx_controller.h"
 #include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
 #include "kitchen/stations/raw_item_plate.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ constexpr float tapEffectDepth = -2;
 
 bool wasTapped() {
     const engine::Input& input = engine::input();
-    return (input.wasReleased() && !isInLesson()) || (input.wasPressed() && isInLesson());
+    return (input.wasReleased() && !play::isLesson()) || (input.wasPressed() && play::isLesson());
 }
 
 void returnToPool(const engine::Ref<engine::Object>& effect) {
@@ -116,7 +117,7 @@ void PlayerController::CheckHandStatus() {
 }
 
 void PlayerController::update() {
-    if (!ckGameController::controller->isPlaying() || ports::screens().isStartBannerShown()) {
+    if (!play::isRunning() || ports::screens().isStartBannerShown()) {
         return;
     }
     if (isMove) {
@@ -132,7 +133,7 @@ void PlayerController::SetPlayerTargetPosition() {
     if (!touches.empty() && !ports::tutorial().isMaskPressed()) {
         inputRay = engine::Camera::main()->screenToWorld(touches.back().position);
         if (wasTapped()) {
-            if (isInTapAndHoldLesson()) {
+            if (play::isTapAndHoldLesson()) {
                 return;
             }
             if (const auto hit = engine::raycast(inputRay); hit && hit->object().tag == "targetCol") {

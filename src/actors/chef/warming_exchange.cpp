@@ -1,10 +1,10 @@
 #include "actors/chef/warming_exchange.h"
 
 #include "actors/chef/player_controller.h"
-#include "actors/situation.h"
 #include "core/kitchen_scene/kitchen_controller.h"
 #include "engine/engine.h"
 #include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
 #include "kitchen/stations/drink.h"
 #include "kitchen/stations/raw_item_plate.h"
 #include "kitchen/stations/warming.h"
@@ -12,8 +12,6 @@
 namespace zestora {
 
 namespace {
-
-constexpr engine::Vec3 glassScale{0.5f, 0.5f, 1};
 
 bool holdsPreparedDish(const engine::Object& hand) {
     const auto dish = firstDishIn(hand);
@@ -42,7 +40,7 @@ WarmingExchange::WarmingExchange(PlayerController& chef, ckWarming& slot)
     : chef(chef), hands(*chef.contain), slot(slot) {}
 
 void WarmingExchange::run() {
-    if (isKitchen(EnumCusine::IndoChiense)) {
+    if (play::isIn(EnumCusine::IndoChiense)) {
         slot.PlaceItemToStation(hands.getCompleteCookedItem_IndoChina(), false);
         return;
     }
@@ -132,7 +130,7 @@ engine::Ref<ckFoodItem> PlayerController::CheckForRawItem(int id) {
 void PlayerController::SetDrinkOBj(const engine::Object& drink) {
     if (!ckDrinkObj) {
         ckDrinkObj = hiddenCopyOf(drink);
-        ckDrinkObj->localScale = glassScale;
+        ckDrinkObj->localScale = returnedGlassScale;
     }
 }
 

@@ -2,17 +2,19 @@
 
 #include "actors/customers/customer_generator.h"
 #include "actors/power_up_controller.h"
-#include "actors/situation.h"
 #include "actors/tables/customer_location.h"
 #include "actors/tables/seat.h"
 #include "core/game/audio_controller.h"
+#include "core/game/game_controller.h"
 #include "core/ports/live_ops.h"
 #include "core/ports/reports.h"
+#include "core/ports/tutorial.h"
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/engine.h"
 #include "engine/ui/slider.h"
+#include "kitchen/play_state.h"
 
 #include <algorithm>
 
@@ -61,6 +63,9 @@ void ckCustomer::describe(formats::Fields<ckCustomer>& field) {
 void ckCustomer::expose(engine::Operations<ckCustomer>& operation) {
     operation("PointerDown", &ckCustomer::PointerDown);
     operation("PointerUp", &ckCustomer::PointerUp);
+    operation("LongPressEvent", &ckCustomer::LongPressEvent);
+    operation("ThinkForOrder", &ckCustomer::ThinkForOrder);
+    operation("Disappear", &ckCustomer::Disappear);
 }
 
 void ckCustomer::onEnable() {
@@ -83,7 +88,7 @@ void ckCustomer::start() {
 }
 
 void ckCustomer::SetCustomerDataAccordingToCusine() {
-    const int index = isKitchen(EnumCusine::SpecialEventCuisine) ? 0 : cuisineIndex(ckGameController::CurrentCusine());
+    const int index = play::isIn(EnumCusine::SpecialEventCuisine) ? 0 : cuisineIndex(ckGameController::CurrentCusine());
     cutomerValues = cutomerCuisineSpecificValues.at(static_cast<std::size_t>(index));
     customerSadTime = getSadTime();
     customerAngryTime = getAngryTime();
@@ -122,7 +127,7 @@ bool ckCustomer::isCustomerOrderFilled() const {
 
 engine::Routine ckCustomer::ShowOrder() {
     while (cutomerValues.customerOrderTime > 0) {
-        if (!isGameState(GameState::Pause)) {
+        if (!play::isPaused()) {
             cutomerValues.customerOrderTime -= engine::deltaTime();
         }
         co_await engine::nextFrame();
@@ -150,13 +155,13 @@ engine::Routine ckCustomer::CustomerAction() {
     MaxWaitTime = wait;
     cWaitingBar->setMaxValue(wait);
     cWaitingBar->setValue(wait);
-    while (wait > 0 || !isServiceRunning()) {
-        if (isServiceRunning()) {
+    while (wait > 0 || !play::isServiceRunning()) {
+        if (play::isServiceRunning()) {
             cWaitingBar->object().setActive(true);
             wait -= engine::deltaTime();
             cWaitingBar->setValue(wait);
             CustomerAnimation();
-        } else if (isInLesson()) {
+        } else if (play::isLesson()) {
             cWaitingBar->object().setActive(false);
         }
         co_await engine::nextFrame();
@@ -188,7 +193,7 @@ void ckCustomer::Eat() {
     } else {
         KickCustomer();
     }
-    if (isKitchen(EnumCusine::Coastal)) {
+    if (play::isIn(EnumCusine::Coastal)) {
         noteSideLessonDone();
     }
 }
@@ -288,7 +293,7 @@ void ckCustomer::DistroyObj() {
 
 engine::Routine ckCustomer::WaitAndExecute(float delay, std::string functionName) {
     while (delay > 0) {
-        if (isServiceRunning()) {
+        if (play::isServiceRunning()) {
             delay -= engine::deltaTime();
         }
         co_await engine::nextFrame();

@@ -51,6 +51,19 @@ public:
     bool comboSecondItemPlaced = false;
     void clearPlacedMarks();
 
+    // What is still wanted: customer_wishes.cpp
+
+    /// The open order of each kind; null when there is none.
+    const ckItem* orderedDish() const;
+    const ckComboItem* orderedCombo() const;
+    bool wantsDish(int itemId) const;
+    bool wantsCombo(int comboId) const;
+    /// On its own, or as half of a combo.
+    bool wantsDishOrHalf(int itemId) const;
+    /// The same, unless the marks above say that one is on its way.
+    bool stillNeeds(int itemId) const;
+    bool wantsMomos(int itemId) const;
+
     // The order and the visit: customer.cpp
 
     /// Null changes nothing.

@@ -2,14 +2,15 @@
 
 #include "actors/customers/customer.h"
 #include "actors/power_up_controller.h"
-#include "actors/situation.h"
 #include "actors/tables/seat.h"
 #include "core/game/events.h"
+#include "core/game/game_controller.h"
 #include "core/level/level_configure.h"
 #include "core/ports/hud.h"
 #include "core/ports/menus.h"
 #include "engine/engine.h"
 #include "kitchen/groups/table_ref.h"
+#include "kitchen/play_state.h"
 
 #include <algorithm>
 #include <limits>
@@ -35,10 +36,10 @@ float average(const std::vector<int>& values) {
 engine::Routine playUntil(float& deadline) {
     do {
         co_await engine::nextFrame();
-        if (isGameState(GameState::Pause)) {
+        if (play::isPaused()) {
             deadline += engine::deltaTime();
         }
-    } while (engine::time() < deadline || !isGameState(GameState::InGame));
+    } while (engine::time() < deadline || !play::isRegular());
 }
 
 void forgetQuit() {
@@ -103,7 +104,7 @@ void ckCustomerGenerator::SetWaveData(int totalCustomers, float waveSpeed) {
 void ckCustomerGenerator::StartCustomerEntry() {
     forgetQuit();
     PoolCustomer();
-    if (!isGameState(GameState::InGame)) {
+    if (!play::isRegular()) {
         return;
     }
 

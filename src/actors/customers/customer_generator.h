@@ -2,12 +2,12 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/scene/scene.h"
+#include "kitchen/dishes.h"
 
 namespace zestora {
 
-class ckComboFoodItem;
 class ckCustomer;
-class ckFoodItem;
+
 class ckSeat;
 struct DrinkProablity;
 struct iObjects;
@@ -17,8 +17,6 @@ struct iObjects;
 class ckCustomerGenerator final : public engine::Component {
 public:
     using Customers = std::vector<engine::Ref<ckCustomer>>;
-    using Dishes = std::vector<engine::Ref<ckFoodItem>>;
-    using Combos = std::vector<engine::Ref<ckComboFoodItem>>;
 
     static void describe(formats::Fields<ckCustomerGenerator>& field);
 

@@ -1,10 +1,11 @@
 #include "actors/customers/customer.h"
-#include "actors/situation.h"
 #include "core/level/level_configure.h"
 #include "core/ports/live_ops.h"
+#include "core/ports/tutorial.h"
 #include "engine/engine.h"
 #include "engine/ui/slider.h"
 #include "kitchen/bars/tap_and_hold_progress_bar.h"
+#include "kitchen/play_state.h"
 #include "kitchen/recipe/food_process.h"
 
 namespace zestora {
@@ -25,7 +26,7 @@ bool isLessonBarFilling() {
 void ckCustomer::PointerDown() {
     longPressOn = true;
     invoke(&ckCustomer::LongPressEvent, holdSeconds);
-    if (const auto holder = ports::tutorial().holdSlider(); holder && isInTapAndHoldLesson()) {
+    if (const auto holder = ports::tutorial().holdSlider(); holder && play::isTapAndHoldLesson()) {
         holder->setActive(true);
         holder->findInChildren<TapAndHoldProgressBar>()->StartProgressBar();
     }
@@ -34,13 +35,13 @@ void ckCustomer::PointerDown() {
 void ckCustomer::PointerUp() {
     longPressOn = false;
     cancelInvoke(&ckCustomer::LongPressEvent);
-    if (const auto holder = ports::tutorial().holdSlider(); holder && isInTapAndHoldLesson()) {
+    if (const auto holder = ports::tutorial().holdSlider(); holder && play::isTapAndHoldLesson()) {
         holder->findInChildren<TapAndHoldProgressBar>()->StopPregressBar();
     }
 }
 
 void ckCustomer::LongPressEvent() {
-    if (isInLesson() && !isInTapAndHoldLesson()) {
+    if (play::isLesson() && !play::isTapAndHoldLesson()) {
         return;
     }
     if (isLessonBarFilling()) {
@@ -48,17 +49,18 @@ void ckCustomer::LongPressEvent() {
     } else if (!foodObject) {
         CheckForDrink();
     } else if (canOpenRecipe()) {
-        if (isInLesson()) {
+        if (play::isLesson()) {
             ports::lessons().hideTapAndHoldTutorial();
         }
         ports::dailyTasks().checkDailyTask(DailyTaskName::readRecipe, 1);
+        engine::log("longpress show food");
         UIFoodProcess::instance->ShowFood(*foodObject);
     }
 }
 
 void ckCustomer::CheckForDrink() {
     const auto dishId = dishOfDrink(drinkID);
-    if (isCustomerAskingForDrink && dishId && !isInLesson() && canOpenRecipe()) {
+    if (isCustomerAskingForDrink && dishId && !play::isLesson() && canOpenRecipe()) {
         const auto order = std::make_shared<iObjects>();
         order->item = LevelConfigure::getItemByID(*dishId);
         UIFoodProcess::instance->ShowFood(*order);

@@ -1,15 +1,17 @@
 #include "actors/customers/customer_records.h"
 
-#include "actors/situation.h"
 #include "engine/engine.h"
+#include "kitchen/dishes.h"
+#include "kitchen/play_state.h"
+#include "kitchen/stations/drink.h"
 
 namespace zestora {
 
 std::optional<int> dishOfDrink(int drinkId) {
-    if (isKitchen(EnumCusine::Coastal) && (drinkId == SoupDrink::Crab || drinkId == SoupDrink::Prawn)) {
-        return drinkId == SoupDrink::Crab ? crabSoupId : prawnSoupId;
+    if (play::isIn(EnumCusine::Coastal) && (drinkId == ckDrink::crabSoup || drinkId == ckDrink::prawnSoup)) {
+        return drinkId == ckDrink::crabSoup ? crabSoupId : prawnSoupId;
     }
-    if (isKitchen(EnumCusine::IndoChiense) && isMomo(firstMomoId + drinkId)) {
+    if (play::isIn(EnumCusine::IndoChiense) && isMomo(firstMomoId + drinkId)) {
         return firstMomoId + drinkId;
     }
     return std::nullopt;

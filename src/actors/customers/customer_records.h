@@ -69,19 +69,6 @@ struct CustomerAnimations {
 inline constexpr float happyShare = 0.66f;
 inline constexpr float sadShare = 0.33f;
 
-/// In the IndoChinese kitchen the "drinks" 0 to 3 are momos, which are the dishes from this id on.
-inline constexpr int firstMomoId = 19;
-inline constexpr int momoKinds = 4;
-
-constexpr bool isMomo(int itemId) {
-    return itemId >= firstMomoId && itemId < firstMomoId + momoKinds;
-}
-
-/// The Coastal kitchen's "drinks".
-struct SoupDrink {
-    enum : int { Prawn, Crab };
-};
-
 /// The dishes that the soups are cooked as.
 inline constexpr int crabSoupId = 2;
 inline constexpr int prawnSoupId = 3;

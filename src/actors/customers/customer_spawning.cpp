@@ -1,14 +1,17 @@
 #include "actors/customers/customer.h"
 #include "actors/customers/customer_generator.h"
 #include "actors/power_up_controller.h"
-#include "actors/situation.h"
 #include "actors/tables/seat.h"
 #include "core/game/events.h"
+#include "core/game/game_controller.h"
 #include "core/level/level_configure.h"
 #include "core/ports/hud.h"
 #include "core/records/drink_data.h"
 #include "engine/engine.h"
 #include "engine/ui/slider.h"
+#include "kitchen/dishes.h"
+#include "kitchen/play_state.h"
+#include "kitchen/stations/drink.h"
 
 #include <algorithm>
 
@@ -45,7 +48,7 @@ std::optional<int> drinkAlone(const DrinkProablity& wish) {
 
 std::optional<int> drinkWithFood(const DrinkProablity& wish) {
     switch (ckGameController::CurrentCusine()) {
-    case EnumCusine::Coastal: return wish.isCrabSoupWithFood ? SoupDrink::Crab : firstSet({wish.isPrawnSoupWithFood});
+    case EnumCusine::Coastal: return wish.isCrabSoupWithFood ? ckDrink::crabSoup : firstSet({wish.isPrawnSoupWithFood});
     case EnumCusine::IndoChiense:
         return firstSet({wish.isChickenChillyWithFood, wish.isChickenSoyaWithFood, wish.isVegChillyWithFood,
                          wish.isVegSoyaWithFood});
@@ -164,7 +167,7 @@ engine::Ref<ckCustomer> ckCustomerGenerator::bringIn(Customers::iterator pooled)
     customers.erase(pooled);
     activeCustomers.push_back(curentActiveCustomers);
     curentActiveCustomers->object().setActive(true);
-    if (isGameState(GameState::InGame)) {
+    if (play::isRegular()) {
         ports::hud().showCustomerCount(static_cast<int>(customers.size()));
     }
     return curentActiveCustomers;
@@ -176,7 +179,7 @@ engine::Ref<ckSeat> ckCustomerGenerator::getAvailableTable() const {
 }
 
 void ckCustomerGenerator::InitCustomer() {
-    if (!isServiceRunning()) {
+    if (!play::isServiceRunning()) {
         return;
     }
     const auto seat = getAvailableTable();
@@ -205,7 +208,7 @@ void ckCustomerGenerator::InitCustomer() {
 void ckCustomerGenerator::InitCustomer(const std::shared_ptr<iObjects>& item, bool isOnlyDrink, bool specialDrink,
                                        bool isOnlyCrabSoup, bool isOnlyPrawnSoup) {
     const auto seat = getAvailableTable();
-    if (!seat || !ckGameController::controller->isPlaying()) {
+    if (!seat || !play::isRunning()) {
         return;
     }
     const DrinkProablity wish{.isOnlyDrink = isOnlyDrink,
@@ -221,8 +224,8 @@ void ckCustomerGenerator::InitCustomer(const std::shared_ptr<iObjects>& item, bo
 
     if (drink) {
         customer.SetTableObject({}, true, *drink);
-    } else if (isKitchen(EnumCusine::IndoChiense) && !item->isComboitem && isMomo(item->item->itemId)) {
-        customer.SetTableObject({}, true, item->item->itemId - firstMomoId);
+    } else if (play::isIn(EnumCusine::IndoChiense) && !item->isComboitem && isMomo(item->item->itemId)) {
+        customer.SetTableObject({}, true, momoDrinkId(item->item->itemId));
     } else {
         orderFood(customer, item, std::nullopt);
         customer.cWaitingBar->object().setActive(false);

@@ -1,9 +1,9 @@
 #include "actors/customers/customer.h"
 #include "actors/customers/customer_generator.h"
-#include "actors/situation.h"
 #include "core/level/food_item.h"
 #include "engine/engine.h"
 #include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
 
 #include <algorithm>
 
@@ -11,50 +11,18 @@ namespace zestora {
 
 namespace {
 
-/// The open order of each kind; null when the customer has none.
-const ckItem* orderedDish(const ckCustomer& customer) {
-    return customer.foodObject && !customer.foodObject->isComboitem ? customer.foodObject->item.get() : nullptr;
-}
-
-const ckComboItem* orderedCombo(const ckCustomer& customer) {
-    return customer.foodObject && customer.foodObject->isComboitem ? customer.foodObject->comboItem.get() : nullptr;
-}
-
-bool wantsDish(const ckCustomer& customer, int itemId) {
-    const ckItem* dish = orderedDish(customer);
-    return dish != nullptr && dish->itemId == itemId;
-}
-
-bool wantsCombo(const ckCustomer& customer, int comboId) {
-    const ckComboItem* combo = orderedCombo(customer);
-    return combo != nullptr && combo->comboID == comboId;
-}
-
-bool wantsInCombo(const ckCustomer& customer, int itemId) {
-    const ckComboItem* combo = orderedCombo(customer);
-    return combo != nullptr &&
-           std::ranges::any_of(combo->combo, [itemId](const auto& half) { return half->itemId == itemId; });
-}
-
-bool wantsMomos(const ckCustomer& customer, int itemId) {
-    return isKitchen(EnumCusine::IndoChiense) && customer.isCustomerWantsaDrink() && isMomo(itemId) &&
-           itemId == firstMomoId + customer.drinkID;
-}
-
 bool makeCombo(const ckComboItem& combo, const ckFoodItem& one, const ckFoodItem& other) {
     return std::minmax(combo.combo.at(0)->itemId, combo.combo.at(1)->itemId) ==
            std::minmax(one.foodItem->itemId, other.foodItem->itemId);
 }
 
-bool canJoinCombo(const ckFoodItem& dish) {
-    const bool lacksOnlyChutney = dish.nextPID == chutneyProcess && !isKitchen(EnumCusine::IndoChiense);
-    return (dish.nextPID == ckFoodItem::finished || lacksOnlyChutney) && !dish.hasAddOn &&
-           dish.coastal_AddOn == CoastalSide::None;
+bool isPlainAndFinished(const ckFoodItem& dish) {
+    return hasFinishedItsChain(dish) && !dish.hasAddOn && dish.coastal_AddOn == CoastalSide::None;
 }
 
 /// A Coastal tawa cooks a whole family at once, so there any dish of the ingredient will do.
 bool covers(const ckFoodItem& dish, const ckItem& ordered) {
-    if (isKitchen(EnumCusine::Coastal) && ckContainer::contain->isTawaStation) {
+    if (play::isIn(EnumCusine::Coastal) && ckContainer::contain->isTawaStation) {
         return dish.foodItem->rawItemId == ordered.rawItemId;
     }
     return dish.foodItem->itemId == ordered.itemId;
@@ -70,10 +38,10 @@ bool claim(bool& isPlaced, const ckFoodItem& dish, const ckItem& ordered) {
 }
 
 bool allocate(const ckFoodItem& dish, ckCustomer& customer) {
-    if (const ckItem* ordered = orderedDish(customer)) {
+    if (const ckItem* ordered = customer.orderedDish()) {
         return claim(customer.singleItemPlaced, dish, *ordered);
     }
-    if (const ckComboItem* combo = orderedCombo(customer)) {
+    if (const ckComboItem* combo = customer.orderedCombo()) {
         const bool first = claim(customer.comboFirstItemPlaced, dish, *combo->combo.at(0));
         const bool second = claim(customer.comboSecondItemPlaced, dish, *combo->combo.at(1));
         return first || second;
@@ -129,18 +97,18 @@ bool ckCustomerGenerator::isCombinationAvailable(const ckFoodItem& current, cons
     if (isNotBurned(current, candidates) || current.hasAddOn) {
         return false;
     }
-    if (isInLesson()) {
+    if (play::isLesson()) {
         return isComboAvailableInTutorial(current, candidates);
     }
     matchingWithItem = nullptr;
     for (const auto& customer : seatedCustomers()) {
-        const ckComboItem* combo = orderedCombo(*customer);
+        const ckComboItem* combo = customer->orderedCombo();
         if (combo == nullptr) {
             continue;
         }
         fObject = customer->foodObject;
         for (const auto& candidate : candidates) {
-            if (current.coastal_AddOn == CoastalSide::None && canJoinCombo(*candidate) &&
+            if (current.coastal_AddOn == CoastalSide::None && isPlainAndFinished(*candidate) &&
                 makeCombo(*combo, current, *candidate)) {
                 matchingWithItem = candidate;
                 return true;
@@ -153,7 +121,7 @@ bool ckCustomerGenerator::isCombinationAvailable(const ckFoodItem& current, cons
 bool ckCustomerGenerator::isComboAvailableInTutorial(const ckFoodItem& current, const Dishes& candidates) {
     matchingWithItem = nullptr;
     const auto customer = lessonCustomer();
-    const ckComboItem* combo = customer ? orderedCombo(*customer) : nullptr;
+    const ckComboItem* combo = customer ? customer->orderedCombo() : nullptr;
     if (combo == nullptr) {
         return false;
     }
@@ -177,7 +145,7 @@ int ckCustomerGenerator::getComboID() const {
 
 bool ckCustomerGenerator::isOrderAvailableForComboID(int comboId) {
     for (const auto& customer : seatedCustomers()) {
-        if (wantsCombo(*customer, comboId)) {
+        if (customer->wantsCombo(comboId)) {
             fObject = customer->foodObject;
             return true;
         }
@@ -191,13 +159,13 @@ bool ckCustomerGenerator::isOrderAvailableForComboID(const Combos& combos) {
 }
 
 bool ckCustomerGenerator::isOrderAvailableForFoodItemID(int itemId) {
-    if (isInLesson()) {
-        if (const auto customer = lessonCustomer(); customer && wantsDish(*customer, itemId)) {
+    if (play::isLesson()) {
+        if (const auto customer = lessonCustomer(); customer && customer->wantsDish(itemId)) {
             return true;
         }
     }
     for (const auto& customer : seatedCustomers()) {
-        if (wantsDish(*customer, itemId) || wantsInCombo(*customer, itemId) || wantsMomos(*customer, itemId)) {
+        if (customer->wantsDishOrHalf(itemId) || customer->wantsMomos(itemId)) {
             fObject = customer->foodObject;
             return true;
         }
@@ -208,7 +176,7 @@ bool ckCustomerGenerator::isOrderAvailableForFoodItemID(int itemId) {
 bool ckCustomerGenerator::isOrderAvailableForFoodItemID(const Dishes& dishes) const {
     return std::ranges::any_of(seatedCustomers(), [&dishes](const auto& customer) {
         return std::ranges::any_of(dishes,
-                                   [&](const auto& dish) { return wantsDish(*customer, dish->foodItem->itemId); });
+                                   [&](const auto& dish) { return customer->wantsDish(dish->foodItem->itemId); });
     });
 }
 
@@ -218,12 +186,12 @@ bool ckCustomerGenerator::isOrderAvailableForDrink(int drinkId) const {
     });
 }
 
-ckCustomerGenerator::Dishes ckCustomerGenerator::getOrderFoods(const Dishes& dishes, int side) const {
+Dishes ckCustomerGenerator::getOrderFoods(const Dishes& dishes, int side) const {
     Dishes wanted;
     for (const auto& dish : dishes) {
         for (const auto& customer : seatedCustomers()) {
             if (side != CoastalSide::None && dish->coastal_AddOn == CoastalSide::None &&
-                wantsDish(*customer, dish->foodItem->itemId) && customer->foodObject->coastal_AddOn == side) {
+                customer->wantsDish(dish->foodItem->itemId) && customer->foodObject->coastal_AddOn == side) {
                 wanted.push_back(dish);
             }
         }
@@ -231,12 +199,12 @@ ckCustomerGenerator::Dishes ckCustomerGenerator::getOrderFoods(const Dishes& dis
     return wanted;
 }
 
-ckCustomerGenerator::Combos ckCustomerGenerator::getOrderFoods(const Combos& combos, int side) const {
+Combos ckCustomerGenerator::getOrderFoods(const Combos& combos, int side) const {
     Combos wanted;
     for (const auto& combo : combos) {
         for (const auto& customer : seatedCustomers()) {
             if (side != CoastalSide::None && combo->coastalAddonId == CoastalSide::None &&
-                wantsCombo(*customer, combo->comboItem->comboID) && orderedCombo(*customer)->coastal_AddOn == side) {
+                customer->wantsCombo(combo->comboItem->comboID) && customer->orderedCombo()->coastal_AddOn == side) {
                 wanted.push_back(combo);
             }
         }

@@ -2,18 +2,20 @@
 
 #include "actors/coin_counter.h"
 #include "actors/power_up_controller.h"
-#include "actors/situation.h"
 #include "actors/tables/seat.h"
 #include "core/game/audio_controller.h"
 #include "core/game/events.h"
+#include "core/game/game_controller.h"
 #include "core/ports/hud.h"
 #include "core/ports/live_ops.h"
 #include "core/ports/menus.h"
 #include "core/ports/reports.h"
+#include "core/ports/tutorial.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/space/collider.h"
 #include "engine/ui/text.h"
+#include "kitchen/play_state.h"
 
 namespace zestora {
 
@@ -83,9 +85,7 @@ void ckCustomerLocation::EnableCoins(bool isTip, int tipPercent) {
         ShowTip(tips);
     }
     customerCoins->setActive(true);
-    if (isInLesson()) {
-        ckTutorialHandler::onTutorialStationProcessed.raise();
-    }
+    play::reportStationProcessed();
 }
 
 void ckCustomerLocation::CalculateTips(int percent) {
@@ -112,9 +112,7 @@ void ckCustomerLocation::CollectCoin() {
     startRoutine(CoinToInGameHUD());
 
     auto& tutorial = ports::tutorial();
-    if (isInLesson() && isKitchen(EnumCusine::Northen) && tutorial.isPaneerTutorial) {
-        ports::reports().reportScreen(Screens::Level1_Tutorial_Collect);
-    }
+    play::reportNorthernLesson(tutorial.isPaneerTutorial, Screens::Level1_Tutorial_Collect);
     if (tutorial.isLassiTutorial) {
         ports::reports().reportScreen(Screens::Tutorial_Tap_To_Vacate_Seat);
         tutorial.isLassiTutorial = false;
@@ -128,9 +126,7 @@ void ckCustomerLocation::DisableCoins() {
     }
     tipObject->setActive(false);
     customerCoins->setActive(false);
-    if (isInLesson()) {
-        ckTutorialHandler::onProcessComplete.raise();
-    }
+    play::completeLessonStep();
     if (ports::preLevel().isGameQuitFromMiddle) {
         return;
     }

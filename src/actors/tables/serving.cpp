@@ -1,16 +1,18 @@
 #include "actors/customers/customer.h"
-#include "actors/situation.h"
 #include "actors/tables/customer_location.h"
 #include "core/game/events.h"
+#include "core/game/game_controller.h"
 #include "core/kitchen_scene/kitchen_controller.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/data_const.h"
 #include "core/level/food_item.h"
 #include "core/ports/live_ops.h"
 #include "core/ports/reports.h"
+#include "core/ports/tutorial.h"
 #include "core/records/steps.h"
 #include "engine/engine.h"
 #include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
 #include "kitchen/stations/drink.h"
 #include "kitchen/stations/drink_station.h"
 
@@ -33,7 +35,7 @@ int GetToppingdCoin(int side) {
 
 /// An IndoChinese dish that began in a mixing bowl also earns for what it was mixed with.
 int GetAdditionalEarning(const ckItem& dish) {
-    if (!isKitchen(EnumCusine::IndoChiense)) {
+    if (!play::isIn(EnumCusine::IndoChiense)) {
         return 0;
     }
     switch (dish.processIds.at(0)) {
@@ -49,10 +51,10 @@ std::optional<int> houseDrinkCoins(const engine::Object& hand, int orderedId) {
     if (drink && drink->isSpecialDrink) {
         return std::nullopt;
     }
-    if (isKitchen(EnumCusine::Coastal)) {
+    if (play::isIn(EnumCusine::Coastal)) {
         return ckKitchenControllerBase::getSoupCoinsForID(drink->pid);
     }
-    if (isKitchen(EnumCusine::IndoChiense)) {
+    if (play::isIn(EnumCusine::IndoChiense)) {
         return ckKitchenControllerBase::getMoMoCoinsForID(hand.findInChildren<ckFoodItem>()->foodItem->rawItemId);
     }
     if (orderedId != ckDrink::plainDrink) {
@@ -62,7 +64,7 @@ std::optional<int> houseDrinkCoins(const engine::Object& hand, int orderedId) {
 }
 
 void reportServingInLesson() {
-    if (!isInLesson() || !isKitchen(EnumCusine::Northen)) {
+    if (!play::isLesson() || !play::isIn(EnumCusine::Northen)) {
         return;
     }
     auto& tutorial = ports::tutorial();
@@ -145,7 +147,7 @@ void ckCustomerLocation::takeDish(ckFoodItem& dish) {
     dish.object().destroyNow();
 
     // Elsewhere, a first level's lesson goes on when the coins are collected.
-    if (isInLesson() && (isKitchen(EnumCusine::Southern) || ckGameController::CuisineInfo().currentLevel > 1)) {
+    if (play::isLesson() && (play::isIn(EnumCusine::Southern) || ckGameController::CuisineInfo().currentLevel > 1)) {
         ckTutorialHandler::onProcessComplete.raise();
     }
 }
@@ -155,9 +157,7 @@ void ckCustomerLocation::takeCombo(const ckComboItem& combo) {
     coins += portionCoins(combo.combo.at(0)->rawItemId) + portionCoins(combo.combo.at(1)->rawItemId) +
              GetToppingdCoin(combo.coastal_AddOn);
     ckContainer::DeactivatePlate(combo.comboID, true);
-    if (isInLesson()) {
-        ckTutorialHandler::onProcessComplete.raise();
-    }
+    play::completeLessonStep();
 }
 
 void ckCustomerLocation::ServeDrinkToCustomer(engine::Ref<engine::Object> hand) {

@@ -1,9 +1,10 @@
 #include "actors/tables/table_object.h"
 
-#include "actors/situation.h"
+#include "core/game/game_controller.h"
 #include "core/kitchen_scene/kitchen_controller.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/engine.h"
+#include "kitchen/play_state.h"
 
 namespace zestora {
 
@@ -24,7 +25,7 @@ void place(engine::Object& icon, Placement placement) {
 
 /// Soups and momos are drawn larger than a glass.
 bool drinksAreDishes() {
-    return isKitchen(EnumCusine::Coastal) || isKitchen(EnumCusine::IndoChiense);
+    return play::isIn(EnumCusine::Coastal) || play::isIn(EnumCusine::IndoChiense);
 }
 
 Placement drinkBesideDish() {
@@ -38,7 +39,7 @@ Placement drinkBesideDish() {
 void placeDish(engine::Object& dish, bool withDrink) {
     if (!withDrink) {
         dish.setLocalPosition({0, 0, dishDepth});
-    } else if (isKitchen(EnumCusine::IndoChiense)) {
+    } else if (play::isIn(EnumCusine::IndoChiense)) {
         place(dish, {{0.05f, 0, dishDepth}, 0.4f});
     } else {
         dish.setLocalPosition({-0.05f, 0, dishDepth});
@@ -81,14 +82,14 @@ void TableObject::layOut(const engine::Sprite& dish, bool withDrink, int drinkId
 }
 
 void TableObject::Android_ScaleSet() {
-    if (!isKitchen(EnumCusine::SpecialEventCuisine)) {
+    if (!play::isIn(EnumCusine::SpecialEventCuisine)) {
         itemImage->object().localScale =
             drinksAreDishes() ? engine::Vec3(0.44f, 0.44f, 1) : engine::Vec3(0.45f, 0.38f, 1);
     }
 }
 
 void TableObject::iOS_ScaleSet() {
-    const bool isNarrow = drinksAreDishes() || isKitchen(EnumCusine::SpecialEventCuisine);
+    const bool isNarrow = drinksAreDishes() || play::isIn(EnumCusine::SpecialEventCuisine);
     itemImage->object().localScale = {isNarrow ? 0.22f : 0.225f, drinksAreDishes() ? 0.22f : 0.19f, 1};
 }
 

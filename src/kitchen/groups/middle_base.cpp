@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "kitchen/play_state.h"
 #include "kitchen/pots/auto_container.h"
-#include "kitchen/stations/station_base.h"
+#include "kitchen/processors/processor.h"
 
 namespace zestora {
 
@@ -39,6 +39,10 @@ void ckMiddleBase::SetCurrentUpgrade() {
     defaultValue->processTime = step.processTime;
     defaultValue->capacity = step.capacity;
     DisableifnotAvailforLevel();
+    logTimes();
+}
+
+void ckMiddleBase::logTimes() const {
     engine::logError("SetCurrentUpgrade AUTO {1} processTime :: {0}", defaultValue->processTime, logWord());
     engine::logError("SetCurrentUpgrade AUTO {1} burnTime :: {0}", defaultValue->burningTime, logWord());
 }
@@ -55,7 +59,7 @@ void ckMiddleBase::SetItemForMixing(engine::Object& obj) {
 
 void PotRowGroup::GetCurrentChilds() {
     const int capacity = defaultValue->capacity;
-    object().get<ckStationBase>().enabledStation = capacity > 0;
+    object().get<Processor>().switchOn(capacity > 0);
     // The two dipping stations share their pots, so one that is still locked must leave them alone.
     if (capacity == 0) {
         return;
@@ -120,6 +124,12 @@ void ckMixingStation::setStationLocks() {
     ckMiddleBase::setStationLocks();
     SetSprite();
     ckKitchenControllerBase::UpdateColliders(object(), isActivated);
+}
+
+void ckMixingStation::SetCurrentUpgrade() {
+    DisableifnotAvailforLevel();
+    SetSprite();
+    logTimes();
 }
 
 void ckMixingStation::SetSprite() {

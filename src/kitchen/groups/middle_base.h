@@ -18,6 +18,7 @@ protected:
     /// Shows that the appliance has opened.
     virtual void setStationLocks();
     virtual std::string_view logWord() const = 0;
+    void logTimes() const;
 };
 
 /// A group whose processor fills a row of pots.
@@ -90,6 +91,7 @@ public:
 
     void SetValuestoStations() override {}
     void OnTutorialStart() override {}
+    void SetCurrentUpgrade() override;
     void SetSprite();
 
 private:

@@ -3,7 +3,6 @@
 #include "core/level/order.h"
 #include "kitchen/hands/container.h"
 #include "kitchen/hands/player_plate.h"
-#include "kitchen/play_state.h"
 #include "kitchen/stations/drink.h"
 
 #include <algorithm>
@@ -36,21 +35,6 @@ bool hasDish(const Dishes& dishes, int itemId) {
 
 bool isOrdered(const Dish& dish) {
     return ckContainer::CheckifFoodisInOrder(*dish);
-}
-
-/// The customer wants the dish, and none is on its way to them.
-bool stillNeeds(const ckCustomer& customer, int itemId) {
-    const iObjects& order = *customer.foodObject;
-    if (!customer.isComboItemHolding) {
-        return !customer.singleItemPlaced && order.item->itemId == itemId;
-    }
-    const auto& halves = order.comboItem->combo;
-    return (!customer.comboFirstItemPlaced && halves.at(0)->itemId == itemId) ||
-           (!customer.comboSecondItemPlaced && halves.at(1)->itemId == itemId);
-}
-
-bool waitsForMomos(const ckCustomer& customer, int itemId) {
-    return play::isIn(EnumCusine::IndoChiense) && customer.isCustomerWantsaDrink() && momoDrinkId(itemId) == customer.drinkID;
 }
 
 /// Of a held family, what may be offered to a pan on which `waiting` lies.
@@ -108,7 +92,8 @@ Dishes ckContainer::getItemsOnPriority(Dishes selectedItems) {
 }
 
 Combos ckContainer::getCombosOnPriority(const Combos& selectedCombo) {
-    Combos ordered = filtered(selectedCombo, [](const auto& combo) { return CheckifComboFoodisInOrder(*combo) == TrashPriority::ComboFood; });
+    Combos ordered = filtered(
+        selectedCombo, [](const auto& combo) { return CheckifComboFoodisInOrder(*combo) == TrashPriority::ComboFood; });
     return ordered.empty() ? selectedCombo : ordered;
 }
 
@@ -138,10 +123,10 @@ Dishes ckContainer::FoodItemOnPriority(const Dishes& handFoodList, const Dishes&
             continue;
         }
         for (const Dish& dish : usable) {
-            if (stillNeeds(*customer, dish->foodItem->itemId)) {
+            if (customer->stillNeeds(dish->foodItem->itemId)) {
                 return joined(chosen, {dish});
             }
-            if (waitsForMomos(*customer, dish->foodItem->itemId) && std::ranges::count(chosen, dish) == 0) {
+            if (customer->wantsMomos(dish->foodItem->itemId) && std::ranges::count(chosen, dish) == 0) {
                 chosen.push_back(dish);
             }
         }
@@ -150,14 +135,16 @@ Dishes ckContainer::FoodItemOnPriority(const Dishes& handFoodList, const Dishes&
 }
 
 bool ckContainer::canPriorityAccepted(const Dishes& afterPriority, const Dish& onStation) {
-    return !afterPriority.empty() && onStation && afterPriority.front()->foodItem->itemId != onStation->foodItem->itemId;
+    return !afterPriority.empty() && onStation &&
+           afterPriority.front()->foodItem->itemId != onStation->foodItem->itemId;
 }
 
 Dishes ckContainer::getItemsForSameFamily(const Dishes& selectedItems) {
     Dishes family;
     for (const Dish& dish : selectedItems) {
         const ckFoodItem& first = *selectedItems.front();
-        const bool isKin = dish->foodItem->rawItemId == first.foodItem->rawItemId && dish->pTextureState == first.pTextureState;
+        const bool isKin =
+            dish->foodItem->rawItemId == first.foodItem->rawItemId && dish->pTextureState == first.pTextureState;
         if (isKin && !hasDish(family, dish->foodItem->itemId)) {
             family.push_back(dish);
         }
@@ -170,7 +157,8 @@ Dishes ckContainer::getItemsForSameFamily(const Dishes& selectedItems, const Dis
     for (const Dish& dish : selectedItems) {
         const ckItem& item = *dish->foodItem;
         const int firstRawId = selectedItems.front()->foodItem->rawItemId;
-        const bool fits = stationItem ? joinsOnPan(item, *stationItem, firstRawId, taken) : item.rawItemId == firstRawId;
+        const bool fits =
+            stationItem ? joinsOnPan(item, *stationItem, firstRawId, taken) : item.rawItemId == firstRawId;
         if (fits && !hasDish(taken, item.itemId)) {
             taken.push_back(dish);
         }
@@ -180,7 +168,8 @@ Dishes ckContainer::getItemsForSameFamily(const Dishes& selectedItems, const Dis
 
 Hand ckContainer::commit(const std::function<bool(const ckFoodItem&)>& matches) const {
     for (const Hand& hand : busyHands()) {
-        const Dishes kept = filtered(dishesIn(*hand), [&matches](const Dish& dish) { return !dish->isBurnt() && matches(*dish); });
+        const Dishes kept =
+            filtered(dishesIn(*hand), [&matches](const Dish& dish) { return !dish->isBurnt() && matches(*dish); });
         if (!kept.empty()) {
             return commitTo(kept);
         }
@@ -203,12 +192,14 @@ Hand ckContainer::commitTo(const Dishes& chosen) {
 
 Hand ckContainer::getItemHand(const std::vector<int>& itemID, bool isNotCooked, int processID) {
     return commit([&](const ckFoodItem& dish) {
-        return std::ranges::count(itemID, dish.foodItem->itemId) > 0 && (isNotCooked ? !dish.isCooked() : isValidItem(dish, processID));
+        return std::ranges::count(itemID, dish.foodItem->itemId) > 0 &&
+               (isNotCooked ? !dish.isCooked() : isValidItem(dish, processID));
     });
 }
 
 Hand ckContainer::getItemHand(int itemID, bool isNotCooked) {
-    return commit([&](const ckFoodItem& dish) { return dish.foodItem->itemId == itemID && !(isNotCooked && dish.isCooked()); });
+    return commit(
+        [&](const ckFoodItem& dish) { return dish.foodItem->itemId == itemID && !(isNotCooked && dish.isCooked()); });
 }
 
 Hand ckContainer::getItemHand(int itemID, bool isNotCooked, int processId) {
@@ -218,7 +209,8 @@ Hand ckContainer::getItemHand(int itemID, bool isNotCooked, int processId) {
 }
 
 Hand ckContainer::getItemHand(int itemID, int processId) {
-    return commit([&](const ckFoodItem& dish) { return dish.foodItem->itemId == itemID && isValidItem(dish, processId); });
+    return commit(
+        [&](const ckFoodItem& dish) { return dish.foodItem->itemId == itemID && isValidItem(dish, processId); });
 }
 
 Hand ckContainer::getItemHand(const Dishes& tItem) {

@@ -15,7 +15,6 @@ namespace zestora {
 namespace {
 
 constexpr float handsFullSeconds = 1.5f;
-constexpr engine::Vec3 glassScale{0.5f, 0.5f, 1};
 
 /// A dish that looks like a held drink or combo and lies just behind it, so that a warming slot can take it.
 ckFoodItem& makeProxy(engine::Object& hand, const engine::Object& original, const engine::Sprite& picture, int rawId) {
@@ -77,7 +76,7 @@ engine::Object& restoreDrink(int drinkId, engine::Object& hand) {
     const bool isSoup = play::isIn(EnumCusine::Coastal);
     const auto& soup = drinkId == ckDrink::crabSoup ? chef.ckCrabSoup : chef.ckPrawnSoup;
     engine::Object& restored = (isSoup ? soup : chef.ckDrinkObj)->clone(hand);
-    restored.localScale = isSoup ? engine::Vec3(1) : glassScale;
+    restored.localScale = isSoup ? engine::Vec3(1) : returnedGlassScale;
     restored.setActive(true);
     return restored;
 }

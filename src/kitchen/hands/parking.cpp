@@ -12,17 +12,6 @@ namespace {
 
 using Dish = ckContainer::Dish;
 
-bool wants(const ckCustomer& customer, int itemId) {
-    if (!customer.object().isActiveSelf() || !customer.foodObject) {
-        return false;
-    }
-    const iObjects& order = *customer.foodObject;
-    if (!order.isComboitem) {
-        return order.item->itemId == itemId;
-    }
-    return order.comboItem->combo.at(0)->itemId == itemId || order.comboItem->combo.at(1)->itemId == itemId;
-}
-
 /// A raw family is parked as a copy of the ingredient on its plate.
 Dish asIngredient(const Dish& member, ckPlayerPlate& plate) {
     const Dish ingredient = PlayerController::CheckForRawItem(member->foodItem->rawItemId);
@@ -38,7 +27,8 @@ Dish asIngredient(const Dish& member, ckPlayerPlate& plate) {
 }  // namespace
 
 Dish ckContainer::getCompleteCookedItem(bool isWarmingStationFull) {
-    itemsList = {getLeftHandItem(false, true, isWarmingStationFull), getRightHandItem(false, true, isWarmingStationFull)};
+    itemsList = {getLeftHandItem(false, true, isWarmingStationFull),
+                 getRightHandItem(false, true, isWarmingStationFull)};
     for (const Hand& hand : busyHands()) {
         const Dish dish = itemsList.at(hand == leftHandPlate ? 0 : 1);
         if (!dish || dish->isBurnt()) {
@@ -51,7 +41,9 @@ Dish ckContainer::getCompleteCookedItem(bool isWarmingStationFull) {
 }
 
 Dish ckContainer::getCompleteCookedItem_IndoChina() const {
-    return findDish([](const ckFoodItem& dish) { return dish.isCooked() && dish.nextPID == ckFoodItem::finished && dish.indoChinaDrinkId < 0; });
+    return findDish([](const ckFoodItem& dish) {
+        return dish.isCooked() && dish.nextPID == ckFoodItem::finished && dish.indoChinaDrinkId < 0;
+    });
 }
 
 void ckContainer::WarmingCheck() {
@@ -71,7 +63,7 @@ void ckContainer::WarmingCheck() {
 int ckContainer::WarmingStationPriorityCheck(const Dish& item) {
     int place = 0;
     for (const auto& customer : ckCustomerGenerator::cGenerator->sortedCustPatienceWise) {
-        if (customer && wants(*customer, item->foodItem->itemId)) {
+        if (customer && customer->object().isActiveSelf() && customer->wantsDishOrHalf(item->foodItem->itemId)) {
             return place;
         }
         ++place;

@@ -34,12 +34,15 @@ Dish ckContainer::findDish(const std::function<bool(const ckFoodItem&)>& test) c
 }
 
 Dish ckContainer::getCookedItemToServe(int itemID) const {
-    return findDish([&](const ckFoodItem& dish) { return dish.foodItem->itemId == itemID && dish.nextPID == ckFoodItem::finished; });
+    return findDish([&](const ckFoodItem& dish) {
+        return dish.foodItem->itemId == itemID && dish.nextPID == ckFoodItem::finished;
+    });
 }
 
 Dish ckContainer::getCookedItemToServe(int itemID, int costalAddon) const {
     return findDish([&](const ckFoodItem& dish) {
-        return dish.foodItem->itemId == itemID && dish.coastal_AddOn == costalAddon && dish.nextPID == ckFoodItem::finished && !dish.isBurnt();
+        return dish.foodItem->itemId == itemID && dish.coastal_AddOn == costalAddon &&
+               dish.nextPID == ckFoodItem::finished && !dish.isBurnt();
     });
 }
 
@@ -95,8 +98,7 @@ engine::Object& ckContainer::CombineDishes(std::shared_ptr<ckComboItem> comboIte
 }
 
 bool ckContainer::canJoinCombo(const ckFoodItem& dish) {
-    const bool waitsForChutney = dish.nextPID == chutneyProcess && !play::isIn(EnumCusine::IndoChiense);
-    return dish.isCooked() && (dish.nextPID == ckFoodItem::finished || waitsForChutney);
+    return dish.isCooked() && hasFinishedItsChain(dish);
 }
 
 engine::Ref<engine::Object> ckContainer::combineWith(const Dish& dish, float scale) {

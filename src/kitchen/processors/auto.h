@@ -11,6 +11,9 @@ namespace zestora {
 /// Cooks plain rice or noodles, a pot at a time, and takes nothing from the hands.
 class ckAuto final : public TimedProcessor {
 public:
+    static inline engine::Ref<ckAuto> refScript;  ///< the last one made
+    static std::string RawName() { return refScript ? refScript->rawItemname : ""; }
+
     static void describe(formats::Fields<ckAuto>& field);
 
     engine::Ref<engine::Skeleton> animObject;
@@ -19,6 +22,7 @@ public:
     void StartProcess();
 
 private:
+    void onCreate() override { refScript = this; }
     void OnGameOver() override;
     void onWorkDone() override;
 };

@@ -14,6 +14,8 @@ public:
     void SetItemtoChop(const Dishes& iTem) { exchange(iTem); }
     void SetItemtoChop(ckFoodItem& iTem) { exchange({iTem}); }
 
+    void switchOn(bool enable) override { setEnabled(enable); }
+
 private:
     void onCreate() override { kessa = this; }
     void beginBatch() override;

@@ -8,6 +8,7 @@ namespace zestora {
 namespace {
 
 constexpr engine::Vec3 servingPlace{0.16f, -1.35f, -0.1f};
+constexpr engine::Vec3 singleServingPlace{0, -1.51f, -0.1f};
 
 }  // namespace
 
@@ -21,6 +22,14 @@ void ckMomo::describe(formats::Fields<ckMomo>& field) {
 void ckMomo::start() {
     TimedProcessor::start();
     animObject->setAnimation("OfAnim");
+}
+
+/// Only for a dish that was placed singly; the chef's batches run on the processor's timer.
+void ckMomo::update() {
+    NoBurnProcess();
+    if (layOutWhenCooked(singleServingPlace)) {
+        play::completeLessonOrTrashStep();
+    }
 }
 
 void ckMomo::OnGameOver() {

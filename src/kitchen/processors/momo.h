@@ -24,6 +24,7 @@ public:
 private:
     void onCreate() override { refScript = this; }
     void start() override;
+    void update() override;
     void OnGameOver() override;
     void beginBatch() override;
     void onWorkDone() override;

@@ -3,6 +3,7 @@
 #include "kitchen/bars/kitchen_item_progress.h"
 #include "kitchen/groups/appliance_group.h"
 #include "kitchen/hands/container.h"
+#include "kitchen/play_state.h"
 
 namespace zestora {
 
@@ -30,6 +31,17 @@ void Processor::load(const Dishes& batch) {
         TransformItem(*dish, pictureWhenDone(*dish->foodItem));
     }
     ckContainer::contain->freeEmptyHands();
+}
+
+void Processor::offerWaitingBatch() {
+    if (!ckContainer::isPlayerHandsFull()) {
+        handOver(*ckContainer::contain->getPlayerHand());
+    }
+    play::completeLessonStep();
+}
+
+void Processor::handOver(engine::Object& hand) {
+    moveInto(dishesIn(object()), hand, pickedUp);
 }
 
 void Processor::finishBatch(std::optional<FoodLook> look) {

@@ -10,6 +10,9 @@ public:
     /// The ingredient of the last batch.
     std::string rawItemname;
 
+    /// Unlike `SetInitValues`, this leaves the lock and the collider to the group.
+    virtual void switchOn(bool enable) { enabledStation = enable; }
+
 protected:
     void start() override;
     void OnGameOver() override;
@@ -17,6 +20,10 @@ protected:
     /// Frees the batch's hand and lays it on the station, hidden, with the pictures that it will have when done.
     void load(const Dishes& batch);
     virtual engine::Sprite pictureWhenDone(const ckItem& dish) const;
+
+    /// Gives the batch that lies on the station to a free hand, if there is one.
+    void offerWaitingBatch();
+    virtual void handOver(engine::Object& hand);
 
     /// Shows the batch again and moves it on in its chain.
     void finishBatch(std::optional<FoodLook> look = {});

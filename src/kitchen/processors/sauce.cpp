@@ -5,10 +5,18 @@
 
 namespace zestora {
 
+namespace {
+
+constexpr float saucedComboScale = 0.95f;
+
+}  // namespace
+
 ENGINE_COMPONENT(ckSauce);
 
 void ckSauce::SetItem(const Dishes& iTem) {
-    constexpr float saucedComboScale = 0.95f;
+    if (!isStationAvailable() && !CheckItemForCombo(saucedComboScale)) {
+        offerWaitingBatch();
+    }
     if (!isWhole(iTem)) {
         return;
     }

@@ -19,12 +19,8 @@ void TimedProcessor::OnGameOver() {
 }
 
 void TimedProcessor::exchange(const Dishes& offered) {
-    ckContainer& hands = *ckContainer::contain;
     if (!isStationAvailable()) {
-        if (!ckContainer::isPlayerHandsFull()) {
-            handOver(*hands.getPlayerHand());
-        }
-        play::completeLessonStep();
+        offerWaitingBatch();
     }
     if (!isWhole(offered)) {
         return;
@@ -33,12 +29,8 @@ void TimedProcessor::exchange(const Dishes& offered) {
     load(offered);
     beginBatch();
     if (!swappedOut.empty()) {
-        moveInto(swappedOut, *hands.getPlayerHand(), pickedUp);
+        moveInto(swappedOut, *ckContainer::contain->getPlayerHand(), pickedUp);
     }
-}
-
-void TimedProcessor::handOver(engine::Object& hand) {
-    moveInto(dishesIn(object()), hand, pickedUp);
 }
 
 void TimedProcessor::beginWork(std::string_view effect, engine::Vec3 effectOffset) {

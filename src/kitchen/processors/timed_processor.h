@@ -18,7 +18,6 @@ protected:
 
     /// Gives the waiting batch to a free hand or, with both busy, swaps it for the offered one. Then starts on that.
     void exchange(const Dishes& offered);
-    virtual void handOver(engine::Object& hand);
     virtual void beginBatch() {}
 
 private:

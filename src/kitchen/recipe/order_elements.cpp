@@ -105,7 +105,7 @@ void UIOrderElements::SetProcess(const ckItem& dish) {
     } else {
         const std::size_t stations = dish.processIds.size();
         showStations(Initial, dish, stations);
-        fill(Initial.processIcons.at(stations), spEqual);
+        fill(Initial.processIcons.at(stations), GetEqual());
         result = Initial.processImages.at(stations + 1);
     }
     fill(result, dish.getCookedTexture());
@@ -119,7 +119,7 @@ void UIOrderElements::showStations(UIProcess& strip, const ckItem& dish, std::si
     clear(strip);
     fill(strip.processImages.at(0), dish.rawItemTexture);
     for (std::size_t step = 0; step < count; ++step) {
-        fill(strip.processIcons.at(step), spArrow);
+        fill(strip.processIcons.at(step), GetArrow());
         fill(strip.processImages.at(step + 1), stationPicture(dish.processIds.at(step)));
     }
     strip.Show();
@@ -138,11 +138,11 @@ void UIOrderElements::SetFinalOutCome(const ckItem& dish, std::size_t join) {
     clear(Combined);
     for (std::size_t place = 0; place < last && join + place < dish.processIds.size(); ++place) {
         if (place > 0) {
-            fill(Combined.processIcons.at(place), spArrow);
+            fill(Combined.processIcons.at(place), GetArrow());
         }
         fill(Combined.processImages.at(place), stationPicture(dish.processIds.at(join + place)));
     }
-    fill(Combined.processIcons.at(last), spEqual);
+    fill(Combined.processIcons.at(last), GetEqual());
     result = Combined.processImages.at(last);
     Combined.Show();
 }

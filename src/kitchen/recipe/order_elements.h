@@ -38,6 +38,9 @@ public:
     engine::Ref<engine::Object> ChatniDirect;
     std::vector<engine::Ref<engine::Object>> coastalAddonObject;  ///< salad, rice, and the sign shown before either
 
+    const engine::Sprite& GetArrow() const { return spArrow; }
+    const engine::Sprite& GetEqual() const { return spEqual; }
+
     void TurnOn(bool on);
     void SetProcess(const ckItem& dish);
     void setCoastalTopping(const iObjects& order);

@@ -45,7 +45,8 @@ void ckChatniStation::SetItemForAddon(const Dishes& item) {
 }
 
 void ckChatniStation::SetItemForAddon(const Combos& item) {
-    const auto found = std::ranges::find_if(item, [](const auto& combo) { return combo->comboItem->hasAddOn && !combo->hasAddOn; });
+    const auto found =
+        std::ranges::find_if(item, [](const auto& combo) { return combo->comboItem->hasAddOn && !combo->hasAddOn; });
     if (found != item.end() && addChutney((*found)->object(), true)) {
         (*found)->hasAddOn = true;
         play::completeLessonOrTrashStep();
@@ -60,12 +61,6 @@ bool ckChatniStation::addChutney(engine::Object& food, bool isCombo) {
     }
     chutney.instantiate(food).setLocalPosition({0, 0, -0.26f});
     return true;
-}
-
-void ckChatniStation::ResetOtherItems(const ckFoodItem& currentItem) {
-    for (const auto& sibling : dishesIn(*currentItem.object().parent())) {
-        sibling->object().setActive(sibling->object().childCount() > 0);
-    }
 }
 
 }  // namespace zestora

@@ -25,7 +25,6 @@ public:
 private:
     void start() override { sound.attach(object()); }
     bool addChutney(engine::Object& food, bool isCombo);
-    static void ResetOtherItems(const ckFoodItem& currentItem);
 
     StationSound sound;
 };

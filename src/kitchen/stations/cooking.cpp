@@ -24,13 +24,15 @@ constexpr float burntDrop = 0.4f;
 constexpr float effectDepth = -2;
 constexpr float batchBurntDepth = -4;
 
-engine::Ref<engine::Object> playEffectBelow(std::string_view name, const engine::Object& station, float drop, float depth) {
+engine::Ref<engine::Object> playEffectBelow(std::string_view name, const engine::Object& station, float drop,
+                                            float depth) {
     const engine::Vec3 place = station.position();
     return ckVFXController::PlayEffects(name, {place.x, place.y - drop, depth});
 }
 
 bool isSoupProcess(int processID) {
-    return play::isIn(EnumCusine::Coastal) && (processID == DataConst::enCoastalAppliance::CrabSoup || processID == DataConst::enCoastalAppliance::PrawnSoup);
+    return play::isIn(EnumCusine::Coastal) && (processID == DataConst::enCoastalAppliance::CrabSoup ||
+                                               processID == DataConst::enCoastalAppliance::PrawnSoup);
 }
 
 }  // namespace
@@ -52,6 +54,16 @@ void ckStationBase::NoBurnProcess() {
     if (itemOnStation && item && cook({item}, play::isPaused())) {
         ItemPhase(item->currentFoodState);
     }
+}
+
+bool ckStationBase::layOutWhenCooked(engine::Vec3 servingPlace) {
+    // A pan's dish can have been cooked before, elsewhere.
+    if (!item || !item->isCooked() || !isCooked || std::exchange(isDone, true)) {
+        return false;
+    }
+    item->object().setLocalPosition(servingPlace);
+    SetCoverStatus(true);
+    return true;
 }
 
 bool ckStationBase::cook(const Dishes& food, bool held) {
@@ -92,7 +104,8 @@ bool ckStationBase::finishCooking(const Dishes& food) {
 }
 
 void ckStationBase::burnIfDue(const Dishes& food, float depth) {
-    const float deadline = currentTime + static_cast<float>(stationValues->processTime) + static_cast<float>(stationValues->burningTime);
+    const float deadline =
+        currentTime + static_cast<float>(stationValues->processTime) + static_cast<float>(stationValues->burningTime);
     if (isBurnt || engine::time() < deadline || !play::isRunning() || ckPowerUpController::instance->isNoBurn) {
         return;
     }

@@ -109,7 +109,7 @@ void ckDrinkStation::MakeDrink() {
     if (GetAvialbleDrinkCount() < places) {
         invoke(&ckDrinkStation::StartFillingDrink, secondsBetweenGlasses);
     }
-    if (ckGameController::controller->isGameStateInGame()) {
+    if (play::isRegular()) {
         sound.playProcessing();
     }
 }

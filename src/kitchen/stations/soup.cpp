@@ -39,12 +39,10 @@ void ckSoup::OnGameOver() {
 
 void ckSoup::update() {
     NoBurnProcess();
-    if (!item || !item->isCooked() || std::exchange(isDone, true)) {
+    if (!layOutWhenCooked(servingPlace)) {
         return;
     }
-    item->object().setLocalPosition(servingPlace);
     item->object().localScale = engine::Vec3(1);
-    SetCoverStatus(true);
     animObject->setAnimation("SoupOutAnim", false);
     play::completeLessonOrTrashStep();
 }

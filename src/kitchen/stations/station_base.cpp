@@ -38,7 +38,7 @@ void ckStationBase::onEnable() {
 
 void ckStationBase::start() {
     ckKitchenControllerBase::SetLocks(object(), coverOpen, enabledStation);
-    coverObj = object().findChild("Cover");
+    coverObj = getCoverObject();
     progress = object().findInChildren<UIKitchenItemProgress>();
     sound.attach(object());
     if (const auto group = object().findInParents<ckKitchenItems>()) {

@@ -46,6 +46,7 @@ public:
     bool isValidItemForStation(const ckItem& thisItem) const;
     Dish getItemFromStation() const { return firstDishIn(object()); }
     Dish getDependentObjFromStation() const;
+    engine::Ref<engine::Object> getCoverObject() const { return object().findChild("Cover"); }
     void DestroyStationObjects() { destroyDishesIn(object()); }
 
     // Placing: placing.cpp. An occupied station, or food that is off the heat, is refused without any change.
@@ -71,7 +72,7 @@ protected:
         float singleScale = 1;
         engine::Vec3 batch{0, 0, -0.7f};
         engine::Vec3 inHand = pickedUp;
-        bool keepsScale = false;  ///< in the hand
+        bool keepsScale = false;    ///< in the hand
         bool closesOnFood = false;  ///< also a swap shows the closed look
     };
 
@@ -83,6 +84,8 @@ protected:
 
     void FoodProcess();
     void NoBurnProcess();
+    /// Opens the station and moves the dish there once it has cooked. True in that one frame.
+    bool layOutWhenCooked(engine::Vec3 servingPlace);
     virtual void ItemPhase(ckFoodItem::iStates phase);
     void PlayFoodReady();
     void SetCover(bool status);
@@ -102,6 +105,7 @@ protected:
     /// The offered food goes on, and the station's food goes into the hand that held it. False when it cannot.
     bool ReplaceItemsWithHands(const Dish& tItem);
     virtual bool ReplaceItemsWithHandsMultiple(const Dishes& tItem);
+    bool ReplaceItemsWithHandsMultiple(ckFoodItem& tItem) { return ReplaceItemsWithHandsMultiple(Dishes{tItem}); }
 
     Layout layout;
     StationSound sound;

@@ -24,7 +24,7 @@ void ckStationPlusControl::expose(engine::Operations<ckStationPlusControl>& oper
 
 void ckStationPlusControl::onEnable() {
     ckStationBase::onEnable();
-    listen(Events::onGameForceQuit, [this] { OnGameOver(); });
+    listen(Events::onGameForceQuit, &ckStationPlusControl::OnGameForceQuit);
     listen(Events::onInGame, &ckStationPlusControl::SetValuestoStations);
     listen(ckTutorialHandler::onTutorialStart, &ckStationPlusControl::OnTutorialStart);
 }
@@ -37,12 +37,9 @@ void ckStationPlusControl::start() {
 
 void ckStationPlusControl::update() {
     NoBurnProcess();
-    if (!item || !item->isCooked() || !isCooked || std::exchange(isDone, true)) {
-        return;
+    if (layOutWhenCooked(servingPlace)) {
+        onServed();
     }
-    item->object().setLocalPosition(servingPlace);
-    SetCoverStatus(true);
-    onServed();
 }
 
 void ckStationPlusControl::SetCurrentUpgrade() {

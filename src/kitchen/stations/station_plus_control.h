@@ -29,6 +29,7 @@ protected:
 
 private:
     void update() override;
+    void OnGameForceQuit() { OnGameOver(); }
 };
 
 }  // namespace zestora

@@ -11,6 +11,9 @@ public:
 
     engine::Ref<engine::Object> panObj;  ///< shown while there is food; optional
 
+    /// Makes the dish the station's own, without moving it or starting a timer.
+    void SetItemtoChop(const Dish& dish) { item = dish; }
+
     void ActivatePanObj() { showPan(true); }
     void DeActivatePanObj();
 

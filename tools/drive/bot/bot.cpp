@@ -1,7 +1,7 @@
 #include "drive/bot/bot.h"
 
 #include "actors/chef/player_controller.h"
-#include "actors/situation.h"
+#include "core/game/game_controller.h"
 #include "core/ports/screens.h"
 #include "drive/bot/eyes.h"
 #include "drive/bot/planner.h"
@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/space/collider.h"
 #include "engine/ui/hole_mask.h"
+#include "kitchen/play_state.h"
 
 namespace drive {
 
@@ -86,7 +87,7 @@ private:
 
 void Bot::Player::step() {
     ++frame;
-    const bool isPlaying = ckGameController::controller && ckGameController::controller->isPlaying();
+    const bool isPlaying = ckGameController::controller && play::isRunning();
     if (finger && (frame >= releaseFrame || !isPlaying)) {
         engine::input().release(engine::Input::mouse, *finger);
         finger.reset();
@@ -108,7 +109,7 @@ void Bot::Player::step() {
 
 /// False when no lesson is running.
 bool Bot::Player::followLesson() {
-    if (isServiceRunning()) {
+    if (play::isServiceRunning()) {
         return false;
     }
     const auto hole = overlayHole();
@@ -116,9 +117,9 @@ bool Bot::Player::followLesson() {
         lastHole = hole;
         holeSince = engine::time();
     } else if (hole && mayTap() && engine::time() - holeSince >= timing.reactionSeconds) {
-        press(*hole, isInTapAndHoldLesson() ? framesOfAHold : framesOfATap);
+        press(*hole, play::isTapAndHoldLesson() ? framesOfAHold : framesOfATap);
     }
-    return hole || isInLesson();
+    return hole || play::isLesson();
 }
 
 void Bot::Player::play() {

@@ -2,7 +2,6 @@
 
 #include "actors/chef/player_controller.h"
 #include "actors/customers/customer.h"
-#include "actors/situation.h"
 #include "actors/tables/customer_location.h"
 #include "core/kitchen_scene/section_geometry.h"
 #include "core/level/level_configure.h"
