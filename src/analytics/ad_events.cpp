@@ -1,7 +1,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/screen_readings.h"
-#include "ui/framework/reward_records.h"
 #include "online/internet_checker.h"
+#include "ui/framework/reward_records.h"
 
 namespace zestora {
 namespace {
@@ -10,7 +10,8 @@ using P = EventParameter;
 
 /// Ad events tell of the player's overall progress, not of the open level.
 EventData progress() {
-    return {{P::Cuisine_Number, ckAnalyticsManager::GetMaxedCuisinePlayed()}, {P::Level_Number, ckAnalyticsManager::GetPlayerLevel()}};
+    return {{P::Cuisine_Number, ckAnalyticsManager::GetMaxedCuisinePlayed()},
+            {P::Level_Number, ckAnalyticsManager::GetPlayerLevel()}};
 }
 
 EventData video(const EventValue& screenName, const EventData& rewards = {}) {
@@ -20,8 +21,12 @@ EventData video(const EventValue& screenName, const EventData& rewards = {}) {
     return data;
 }
 
-EventData rewards(const EventValue& coins, const EventValue& gems, const EventValue& powerUps, const EventValue& supplies) {
-    return {{P::Source_Coins, coins}, {P::Source_Gems, gems}, {P::Source_PowerUP, powerUps}, {P::Source_Supplies, supplies}};
+EventData rewards(const EventValue& coins, const EventValue& gems, const EventValue& powerUps,
+                  const EventValue& supplies) {
+    return {{P::Source_Coins, coins},
+            {P::Source_Gems, gems},
+            {P::Source_PowerUP, powerUps},
+            {P::Source_Supplies, supplies}};
 }
 
 }  // namespace
@@ -39,8 +44,10 @@ void ckAnalyticsManager::SetOnlineVideoAdShown(Value screenName) const {
     sendToBoth(EventName::Online_Video_Ad_Shown, video(screenName));
 }
 
-void ckAnalyticsManager::SetOnlineVideoAdComplete(Value screenName, Value source_Coins, Value source_gems, Value source_powerup, Value supply, Value powerupName) const {
-    sendToBoth(EventName::Online_Video_Ad_Completed, video(screenName, rewards(source_Coins, source_gems, source_powerup, supply)));
+void ckAnalyticsManager::SetOnlineVideoAdComplete(Value screenName, Value source_Coins, Value source_gems,
+                                                  Value source_powerup, Value supply, Value powerupName) const {
+    sendToBoth(EventName::Online_Video_Ad_Completed,
+               video(screenName, rewards(source_Coins, source_gems, source_powerup, supply)));
     CoinSourced(source_Coins, screenName);
     GemSourced(source_gems, screenName);
     SuppplySourced(supply, screenName);
@@ -48,7 +55,8 @@ void ckAnalyticsManager::SetOnlineVideoAdComplete(Value screenName, Value source
 }
 
 void ckAnalyticsManager::SetOfflineVideoAdComplete(Value screenName, Value source_Coins, Value source_gems) const {
-    sendToBoth(EventName::Offline_Video_Ad_Completed, video(screenName, {{P::Source_Coins, source_Coins}, {P::Source_Gems, source_gems}}));
+    sendToBoth(EventName::Offline_Video_Ad_Completed,
+               video(screenName, {{P::Source_Coins, source_Coins}, {P::Source_Gems, source_gems}}));
 }
 
 void ckAnalyticsManager::SetOnlineVideoAdCompleteDR(Value screenName, RewardType rewardTypeRef, int rewardValue) const {
@@ -76,6 +84,14 @@ void ckAnalyticsManager::SetOnlineVideoAdClose(Value screenName) const {
 
 void ckAnalyticsManager::SetOfflineVideoAdclose(Value screenName) const {
     sendToBoth(EventName::Offline_Video_Ad_Closed, video(screenName));
+}
+
+void ckAnalyticsManager::reportVideoWatched(Value screenName, const VideoPrize& prize) const {
+    if (InternetChecker::isInternetAvailable) {
+        SetOnlineVideoAdComplete(screenName, prize.coins, prize.gems, prize.powerUps, 0, "NA");
+    } else {
+        SetOfflineVideoAdComplete(screenName, prize.coins, prize.gems);
+    }
 }
 
 void ckAnalyticsManager::reportVideoFailed(Value screenName) const {

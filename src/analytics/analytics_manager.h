@@ -11,6 +11,13 @@ class FPSAuditing;
 enum class RewardType;
 enum class TaskType;
 
+/// What a watched video is reported to have paid.
+struct VideoPrize {
+    int coins = 0;
+    int gems = 0;
+    int powerUps = 0;
+};
+
 /// The run-long analytics front: one sender for each event. Events are dropped, not queued, until the service's
 /// dependency check has succeeded; that check also starts the remote configuration.
 class ckAnalyticsManager final : public engine::Component, public ports::ReportsPort {
@@ -106,7 +113,8 @@ public:
     void SetOfflineVideoAdFailed(Value screenName) const;
     void SetOnlineVideoAdClose(Value screenName) const;
     void SetOfflineVideoAdclose(Value screenName) const;
-    /// These two send the online or the offline event, as the online flag stands.
+    /// These three send the online or the offline event, as the online flag stands.
+    void reportVideoWatched(Value screenName, const VideoPrize& prize = {}) const;
     void reportVideoFailed(Value screenName) const;
     void reportVideoClosed(Value screenName) const;
     void SetOnlineForceAdRequest() const;

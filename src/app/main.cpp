@@ -1,5 +1,5 @@
-#include "app/screen_size.h"
 #include "app/main_loop.h"
+#include "app/screen_size.h"
 #include "engine/draw/sprite.h"
 #include "formats/files.h"
 
@@ -36,6 +36,7 @@ void play(const CommandLine& commandLine) {
     });
     engine::Window window({.title = "Zestora", .size = size, .fullscreen = commandLine.fullscreen});
     application.world.resize(window.pixelSize());
+    application.services.device.gpuName = window.graphicsDeviceName();
     application.services.links.openAddress = engine::Window::openUrl;
     application.services.links.copyText = engine::Window::setClipboard;
     window.setIcon(engine::Sprite::named("menu/app_icon"));

@@ -1,5 +1,6 @@
 #include "economy/iap_data.h"
 
+#include "analytics/analytics_manager.h"
 #include "core/game/game_controller.h"
 #include "economy/insufficient_gems_popup.h"
 #include "economy/video_outcome.h"
@@ -151,7 +152,7 @@ void ckIAPData::giveSupplies(int cardNumber) {
         iapRewardType = IapRewardData::SUPPLIES;
         startRoutine(playEffect("supply", iapRewardType));
     }
-    reportVideoWatched(shopScreen);
+    analytics().reportVideoWatched(shopScreen);
 }
 
 engine::Routine ckIAPData::playEffect(std::string effectName, IapRewardData kind) {

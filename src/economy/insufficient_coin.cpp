@@ -1,5 +1,6 @@
 #include "economy/insufficient_coin.h"
 
+#include "analytics/analytics_manager.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
 #include "core/ports/online.h"
@@ -10,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/hud.h"
@@ -117,8 +119,7 @@ void UIInsufficientCoin::OnGemButtonClicked() {
 }
 
 void UIInsufficientCoin::OnVideoAdButton() {
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     isAdShowUpgrade = false;
@@ -142,7 +143,7 @@ void UIInsufficientCoin::settleByVideo(UIUpgradeCard& card, int shortfall) {
     ckGameController::UpdateUI();
     card.isVideoWatchForMarketUpgrade = true;
     card.UpgradeUsingGems();
-    reportVideoWatched(card.screenName());
+    analytics().reportVideoWatched(card.screenName());
 }
 
 void UIInsufficientCoin::WatchAdButtonUpgrade() {

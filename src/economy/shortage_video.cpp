@@ -3,15 +3,13 @@
 #include "analytics/analytics_manager.h"
 #include "economy/video_outcome.h"
 #include "engine/ui/button.h"
-#include "online/third_party_controller.h"
+#include "online/online_screens.h"
 #include "ui/framework/ui_root.h"
-#include "ui/menus/popup_info.h"
 
 namespace zestora {
 
 void ShortageVideo::show(engine::Component& popup) const {
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     const auto watched = [video = *this, button = engine::Button::lastPressed()] {

@@ -1,7 +1,6 @@
 #include "economy/video_outcome.h"
 
 #include "analytics/analytics_manager.h"
-#include "online/internet_checker.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/menus/popup_info.h"
@@ -44,14 +43,6 @@ VideoOutcome reportedOutcome(const char* screenName, std::function<void()> watch
         uiPopups().infopopup->showNotice(InfoText::NoVideo);
     };
     return {std::move(watched), [screenName] { analytics().reportVideoClosed(screenName); }, failed};
-}
-
-void reportVideoWatched(const char* screenName) {
-    if (InternetChecker::isInternetAvailable) {
-        analytics().SetOnlineVideoAdComplete(screenName, "0", "0", "0", "0", "NA");
-    } else {
-        analytics().SetOfflineVideoAdComplete(screenName, "0", "0");
-    }
 }
 
 }  // namespace zestora

@@ -15,10 +15,8 @@ struct VideoOutcome {
 /// Asks for a video. Nothing runs once `asker` is gone.
 void showVideo(engine::Component& asker, PointName placement, VideoOutcome outcome);
 
-/// The usual outcome: an abandoned or a failed video is reported under `screenName`, and the player is told of a failure.
+/// The usual outcome: an abandoned or a failed video is reported under `screenName`, and the player is told of a
+/// failure.
 VideoOutcome reportedOutcome(const char* screenName, std::function<void()> watched);
-
-/// Reports a watched video that paid nothing itself, as online or offline.
-void reportVideoWatched(const char* screenName);
 
 }  // namespace zestora

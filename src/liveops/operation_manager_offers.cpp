@@ -5,6 +5,7 @@
 #include "liveops/daily_challenge_controller.h"
 #include "liveops/daily_challenge_pop_up.h"
 #include "liveops/operation_manager.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/menus/popup_info.h"
@@ -80,8 +81,7 @@ void dcOperationManager::WatchAdGetGem() {
 }
 
 void dcOperationManager::showVideo() {
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     ThirdPartyController::Instance()->ShowVideoAd(

@@ -85,14 +85,6 @@ void onCommitted(bool ok) {
     }
 }
 
-void deleteLocalFile(std::string_view name) {
-    try {
-        formats::removeFile(platform::services().dataFolder.file(name));
-    } catch (const formats::Error& error) {
-        engine::logError("CATCH DELETE :: {}", error.what());
-    }
-}
-
 }  // namespace
 
 ckGpsController& ckGpsController::instance() {
@@ -239,10 +231,19 @@ void ckGpsController::leaveAccount() {
     isSyncCompleted = false;
     cloudData.reset();
     onlineScreens::refreshSignInSwitch();
-    deleteLocalFile(DataLoaderController::dataFilename);
-    deleteLocalFile(dailyDataFile);
+    deleteSavedFiles();
     preferences().setInt(LoadingGame::giveSignInKey, Open);
     engine::loadScene(LoadingGame::sceneName);
+}
+
+void ckGpsController::deleteSavedFiles() {
+    for (const std::string_view name : {DataLoaderController::dataFilename, dailyDataFile}) {
+        try {
+            formats::removeFile(platform::services().dataFolder.file(name));
+        } catch (const formats::Error& error) {
+            engine::logError("CATCH DELETE :: {}", error.what());
+        }
+    }
 }
 
 void ckGpsController::ResetPlayerData() {

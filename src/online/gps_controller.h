@@ -45,6 +45,8 @@ public:
     void toggleSignIn();
     /// Deletes the cloud copy.
     static void ResetPlayerData();
+    /// Deletes this computer's save file and daily challenges; a failure is only logged.
+    static void deleteSavedFiles();
 
     // These act only while signed in; the last two start a sign-in otherwise.
     static void PostToLeaderBoard(int score, const std::string& leaderboardId);

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "online/dummy_ad_controller.h"
+#include "online/third_party_controller.h"
 #include "online/video_ad_ai.h"
 #include "ui/framework/ui_root.h"
 #include "ui/menus/loading_game.h"
@@ -45,6 +46,14 @@ void showNoConnection() {
     if (const auto info = find(&UIPopups::infopopup)) {
         info->showNotice(InfoText::NoInternet);
     }
+}
+
+bool requireInternet() {
+    const bool isOnline = ThirdPartyController::CheckInternetAvailibilty();
+    if (!isOnline) {
+        showNoConnection();
+    }
+    return isOnline;
 }
 
 void showSignInRefused() {

@@ -12,6 +12,8 @@ void refreshSignInSwitch();
 /// Tells the player that the record was replaced, and offers the restart that this needs.
 void showRestartNotice();
 void showNoConnection();
+/// Whether the network is reachable. Tells the player when it is not.
+bool requireInternet();
 void showSignInRefused();
 void showTestAd();
 void setVideoCoinLimit(int coins);

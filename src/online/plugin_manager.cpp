@@ -4,7 +4,6 @@
 #include "liveops/league_clock.h"
 #include "online/gps_controller.h"
 #include "online/online_screens.h"
-#include "online/third_party_controller.h"
 
 namespace zestora {
 
@@ -27,9 +26,7 @@ void ckPluginManager::onCreate() {
 }
 
 void ckPluginManager::start() {
-    if (leagueClock) {
-        startRoutine(leagueClock->CheckDataReset());
-    }
+    startRoutine(leagueClock->CheckDataReset());
 }
 
 void ckPluginManager::saveDataToCloud() {
@@ -41,18 +38,14 @@ std::string ckPluginManager::signedInUserId() const {
 }
 
 void ckPluginManager::authonticateUserWithGPS() {
-    if (ThirdPartyController::CheckInternetAvailibilty()) {
+    if (onlineScreens::requireInternet()) {
         ckGpsController::instance().toggleSignIn();
-    } else {
-        onlineScreens::showNoConnection();
     }
 }
 
 void ckPluginManager::signOut() {
-    if (ThirdPartyController::CheckInternetAvailibilty()) {
+    if (onlineScreens::requireInternet()) {
         ckGpsController::instance().signOut();
-    } else {
-        onlineScreens::showNoConnection();
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float videoDelay = 0.5f;
 constexpr float closeSeconds = 0.4f;
-constexpr int usualSuppliesPerVideo = 10;
 
 void showReward(UIDailyBonusType type, int quantity) {
     UIPopupInfo& info = *uiPopups().infopopup;
@@ -58,7 +57,8 @@ bool UIVideoAdAI::isVideoAdOffer(UIVideoRewardType type, int required) const {
     if (ckGameController::CuisineInfo().totalLevelPlayed < iMinLevel) {
         return false;
     }
-    return (type == UIVideoRewardType::SUPPLIES && required - player._supplies <= iSupplyLimit) || (type == UIVideoRewardType::COINS && required - player._coins <= iCoinLimit);
+    return (type == UIVideoRewardType::SUPPLIES && required - player._supplies <= iSupplyLimit) ||
+           (type == UIVideoRewardType::COINS && required - player._coins <= iCoinLimit);
 }
 
 void UIVideoAdAI::ShowVideoAdOffer(UIVideoRewardType type, int quantity) {
@@ -112,8 +112,7 @@ void UIVideoAdAI::OnWatchNowButton() {
 }
 
 void UIVideoAdAI::WatchVideoForSupplies() {
-    const int supplies = uiRoot().shop->suppliesOnWatchVideoRemote;
-    iQuantity = supplies > 0 ? supplies : usualSuppliesPerVideo;
+    iQuantity = uiRoot().shop->suppliesPerVideo();
     watchFor(UIVideoRewardType::SUPPLIES);
 }
 
@@ -124,7 +123,8 @@ void UIVideoAdAI::watchFor(UIVideoRewardType type) {
 }
 
 void UIVideoAdAI::playVideo() {
-    ThirdPartyController::Instance()->ShowVideoAd(PointName::Insufficient_Coin, {}, whileAlive([this] { SuccessVideoAdPlay(); }), {});
+    ThirdPartyController::Instance()->ShowVideoAd(PointName::Insufficient_Coin, {},
+                                                  whileAlive([this] { SuccessVideoAdPlay(); }), {});
 }
 
 void UIVideoAdAI::SuccessVideoAdPlay() {

@@ -18,6 +18,16 @@ SDL_BlendMode premultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Null when the renderer does not use OpenGL. Looked up through SDL, so that we need not link it.
+const char* openGlRenderer() {
+    constexpr unsigned glRenderer = 0x1F01;
+    if (SDL_GL_GetCurrentContext() == nullptr) {
+        return nullptr;
+    }
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    return getString != nullptr ? getString(glRenderer) : nullptr;
+}
+
 SDL_Rect toRect(const Box& box) {
     const glm::ivec2 corner(box.min);
     const glm::ivec2 size(box.size());
@@ -27,6 +37,15 @@ SDL_Rect toRect(const Box& box) {
 class GpuPresenter final : public Presenter {
 public:
     explicit GpuPresenter(GpuRenderer created) : renderer(std::move(created)) {}
+
+    /// SDL names only its back end; OpenGL knows the card.
+    std::string deviceName() const override {
+        if (const char* card = openGlRenderer()) {
+            return card;
+        }
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer.get(), &info) == 0 ? info.name : "Unknown";
+    }
 
     Vec2 outputSize() const override {
         glm::ivec2 size{0};

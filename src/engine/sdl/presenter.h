@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -14,6 +15,9 @@ struct DrawList;
 class Presenter {
 public:
     virtual ~Presenter() = default;
+
+    /// What does the drawing, for reports.
+    virtual std::string deviceName() const = 0;
 
     /// The whole window, in pixels.
     virtual Vec2 outputSize() const = 0;

@@ -11,6 +11,8 @@ class SoftwarePresenter final : public Presenter {
 public:
     explicit SoftwarePresenter(SDL_Window& window) : window(window) {}
 
+    std::string deviceName() const override { return "Software"; }
+
     Vec2 outputSize() const override {
         glm::ivec2 size{0};
         SDL_GetWindowSizeInPixels(&window, &size.x, &size.y);

@@ -181,6 +181,10 @@ Vec2 Window::pixelSize() const {
     return state->viewport().size();
 }
 
+std::string Window::graphicsDeviceName() const {
+    return state->presenter->deviceName();
+}
+
 void Window::setIcon(const Sprite& icon) {
     Bitmap pixels = Bitmap::decode(icon.toPng());
     SDL_SetWindowIcon(state->window.get(), surfaceOver(pixels).get());

@@ -29,6 +29,9 @@ public:
     /// The drawing area in pixels, for `WorldOptions::screenSize`.
     Vec2 pixelSize() const;
 
+    /// The graphics card's name, or "Software".
+    std::string graphicsDeviceName() const;
+
     void setIcon(const Sprite& icon);
 
     /// Feeds `input()`, and tells the world of a new size and of going to the background and back. Closing the window,

@@ -1,12 +1,10 @@
 #include "ui/ingame/common.h"
 
-#include "analytics/analytics_manager.h"
 #include "core/game/game_controller.h"
 #include "core/level/level_configure.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "online/ads_data_validator.h"
-#include "online/internet_checker.h"
 
 namespace zestora::ingame {
 
@@ -44,14 +42,6 @@ bool mayGoHome() {
 
 void showForcedAd(InterstitialPointName point) {
     AdsDataValidator::instance->ShowForcedAds(point);
-}
-
-void reportVideoWatched(std::string_view screenName, int coins, int gems) {
-    if (InternetChecker::isInternetAvailable) {
-        analytics().SetOnlineVideoAdComplete(screenName, coins, gems, 0, 0, "NA");
-    } else {
-        analytics().SetOfflineVideoAdComplete(screenName, coins, gems);
-    }
 }
 
 }  // namespace zestora::ingame

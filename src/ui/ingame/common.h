@@ -27,7 +27,5 @@ int starGoal(std::size_t star);
 bool mayGoHome();
 
 void showForcedAd(InterstitialPointName point);
-/// Sends the online or the offline event, as the online flag stands.
-void reportVideoWatched(std::string_view screenName, int coins, int gems);
 
 }  // namespace zestora::ingame

@@ -2,9 +2,9 @@
 #include "core/config/remote_data_controller.h"
 #include "core/game/game_controller.h"
 #include "engine/engine.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
-#include "ui/ingame/common.h"
 #include "ui/ingame/hud.h"
 #include "ui/ingame/result_screen.h"
 #include "ui/ingame/tutorial/tutorial.h"
@@ -38,8 +38,7 @@ void UIHUD::OnGemNetworkButton() {
     if (isVideoBarred()) {
         return;
     }
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     isAdShowAndroid = false;
@@ -58,7 +57,7 @@ void UIHUD::RewardedVideoCompleted() {
         gems = 1;
     }
     ckGameController::UpdateCurrencyAndUI(0, gems, 0);
-    ingame::reportVideoWatched(screenName, 0, gems);
+    analytics().reportVideoWatched(screenName, {.gems = gems});
     SetHUDGemAdsButton();
 }
 

@@ -7,13 +7,13 @@
 #include "engine/engine.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/common.h"
 #include "ui/ingame/hud.h"
 #include "ui/ingame/result_screen.h"
 #include "ui/ingame/tutorial/tutorial.h"
-#include "ui/menus/popup_info.h"
 
 #include <algorithm>
 
@@ -149,8 +149,7 @@ void IngameHud::ContinueGame() {
 }
 
 void IngameHud::OnWatchAd() {
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     ThirdPartyController::Instance()->ShowVideoAd(PointName::Continue_Screen, {},

@@ -3,9 +3,9 @@
 #include "core/game/game_controller.h"
 #include "core/ports/live_ops.h"
 #include "engine/engine.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
-#include "ui/ingame/common.h"
 #include "ui/ingame/result_screen.h"
 #include "ui/menus/popup_info.h"
 
@@ -21,15 +21,6 @@ constexpr float rowInterval = 0.4f;
 constexpr float flightDelay = 0.5f;
 constexpr float flightSeconds = 1.2f;
 
-/// Tells the player when there is no network.
-bool canAskForVideo() {
-    const bool isOnline = ThirdPartyController::CheckInternetAvailibilty();
-    if (!isOnline) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
-    }
-    return isOnline;
-}
-
 }  // namespace
 
 void UIResultScreen::ShowRewardDoubles() {
@@ -39,7 +30,7 @@ void UIResultScreen::ShowRewardDoubles() {
 void UIResultScreen::OnDoubleReward() {
     reward2XButton->setActive(false);
     ChangeInteractable(true);
-    if (!canAskForVideo()) {
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     isAdShow2X = false;
@@ -59,7 +50,7 @@ void UIResultScreen::RewardedVideoCompleted(Doubling promised, int result) {
     ChangeInteractable(true);
     uiPopups().ActiveLoadingBar(false);
     OnRewardWithDouble(promised, result == resultNumber);
-    ingame::reportVideoWatched(screenName, promised.coins, 0);
+    analytics().reportVideoWatched(screenName, {.coins = promised.coins});
 }
 
 void UIResultScreen::RewardedVideoClosed() {
@@ -144,7 +135,7 @@ void UIResultScreen::OnBackButtonPressed() {
 }
 
 void UIResultScreen::OnWatchAd() {
-    if (canAskForVideo()) {
+    if (onlineScreens::requireInternet()) {
         ThirdPartyController::Instance()->ShowVideoAd(PointName::Special_Offer_Screen, {},
                                                       whileAlive([] { RewardVideoCompleted(); }), {});
     }

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "online/internet_checker.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/menus/popup_info.h"
@@ -24,8 +24,7 @@ void UIPreLevelSelect::OnVideoAdRequested() {
     if (isInvoking(&UIPreLevelSelect::OnPrelevelSelectPlayButton)) {
         return;
     }
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     isAdShowAndroidPrelevelSelect = false;
@@ -40,11 +39,7 @@ void UIPreLevelSelect::onVideoCompleted() {
     isAdShownSuccesfull = true;
     SuccessVideoAdPlay();
     uiPopups().ActiveLoadingBar(false);
-    if (InternetChecker::isInternetAvailable) {
-        analytics().SetOnlineVideoAdComplete(screenName, 0, 0, 1, 0, "NA");
-    } else {
-        analytics().SetOfflineVideoAdComplete(screenName, 0, 0);
-    }
+    analytics().reportVideoWatched(screenName, {.powerUps = 1});
 }
 
 void UIPreLevelSelect::onVideoClosed() {

@@ -3,14 +3,13 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "formats/files.h"
 #include "liveops/daily_challenge_controller.h"
 #include "online/gps_controller.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "platform/services.h"
 #include "ui/framework/ui_root.h"
 #include "ui/menus/loading_game.h"
-#include "ui/menus/popup_info.h"
 #include "ui/menus/settings_panel.h"
 #include "ui/menus/sign_in_badge.h"
 #include "ui/menus/toggle.h"
@@ -18,15 +17,6 @@
 namespace zestora {
 
 namespace {
-
-/// Tells the player when it answers no.
-bool requireInternet() {
-    const bool isOnline = ThirdPartyController::CheckInternetAvailibilty();
-    if (!isOnline) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
-    }
-    return isOnline;
-}
 
 void saveEverything() {
     if (ckDailyChallengeController::instace) {
@@ -44,20 +34,10 @@ void startNewRecord() {
     }
 }
 
-void deleteSavedFiles() {
-    for (const std::string_view name : {DataLoaderController::dataFilename, std::string_view("DailyData")}) {
-        try {
-            formats::removeFile(platform::services().dataFolder.file(name));
-        } catch (const formats::Error& error) {
-            engine::logError("CATCH DELETE :: {}", error.what());
-        }
-    }
-}
-
 }  // namespace
 
 void UISettingsPanel::GpsAndroid() {
-    if (isCheckingForSingnIn || !requireInternet()) {
+    if (isCheckingForSingnIn || !onlineScreens::requireInternet()) {
         return;
     }
     if (ckGpsController::CheckUserLoggedIn()) {
@@ -87,7 +67,7 @@ void UISettingsPanel::EnableDisableGPGBtn() {
 }
 
 void UISettingsPanel::onSignOutYesButtonClick() {
-    if (requireInternet()) {
+    if (onlineScreens::requireInternet()) {
         saveEverything();
         ckGpsController::instance().signOut();
     }
@@ -124,7 +104,7 @@ void UISettingsPanel::onDataResetYesButtonClick() {
     if (isOnline && ckGpsController::CheckUserLoggedIn()) {
         ckGpsController::ResetPlayerData();
     }
-    deleteSavedFiles();
+    ckGpsController::deleteSavedFiles();
     uiPopups().ActiveLoadingBar(true);
     invoke(&UISettingsPanel::RestartGame, restartSeconds);
 }

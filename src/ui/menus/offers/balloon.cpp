@@ -5,11 +5,11 @@
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
 #include "ui/menus/level_select.h"
 #include "ui/menus/offers/gate.h"
-#include "ui/menus/popup_info.h"
 
 namespace zestora {
 namespace {
@@ -63,8 +63,7 @@ void UIRootRewards::useUpBalloon() {
 
 void UIRootRewards::OnWatchAdBallon() {
     useUpBalloon();
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     ThirdPartyController::Instance()->ShowVideoAd(PointName::Ballon_Reward_Screen, {},

@@ -5,12 +5,11 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "online/third_party_controller.h"
+#include "online/online_screens.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/result_screen.h"
 #include "ui/menus/offers/cuisine_lists.h"
 #include "ui/menus/offers/gate.h"
-#include "ui/menus/popup_info.h"
 
 #include <cmath>
 
@@ -79,8 +78,7 @@ void UIRootRewards::startStopwatch() {
 }
 
 void UIRootRewards::OnWatchSpecialOffer() {
-    if (!ThirdPartyController::CheckInternetAvailibilty()) {
-        uiPopups().infopopup->showNotice(InfoText::NoInternet);
+    if (!onlineScreens::requireInternet()) {
         return;
     }
     clockTween.stop();
