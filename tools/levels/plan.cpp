@@ -23,6 +23,7 @@ void Mood::describe(formats::Fields<Mood>& field) {
     field("length", &Mood::length);
     field("slack", &Mood::slack);
     field("spareTime", &Mood::spareTime);
+    field("goal", &Mood::goal);
     field("drinks", &Mood::drinks);
     field("combos", &Mood::combos);
     field("sides", &Mood::sides);

@@ -11,6 +11,7 @@ struct Mood {
     float length = 1;     ///< against the plan's usual length at that point
     float slack = 1;      ///< the time between arrivals, against the time that the bot needs for a customer
     float spareTime = 0;  ///< the share of the bot's time that the clock allows on top
+    float goal = 1;       ///< the share of the bot's coins that earns three stars
     float drinks = 0;     ///< the share of customers who want a drink, a soup or momos
     float combos = 0;     ///< the share of dish orders that are combos
     float sides = 0;      ///< the share of single Coastal dishes that come with a side

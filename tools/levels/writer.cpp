@@ -18,8 +18,8 @@ using zestora::Level;
 
 namespace {
 
-/// The goals for one, two and three stars, as shares of what the brisk bot earns.
-constexpr std::array goalShares{0.3f, 0.6f, 0.85f};
+/// The goals for one, two and three stars, against the third.
+constexpr std::array goalShares{0.35f, 0.7f, 1.0f};
 
 constexpr int shortestClock = 60;
 constexpr int longestClock = 240;
@@ -33,13 +33,25 @@ int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-/// Down to a figure that looks chosen: 437 to 430, 12,876 to 12,000.
+/// Down to a figure that looks chosen: 437 to 435, 2,876 to 2,850.
 int tidy(float amount) {
-    int step = 10;
-    while (amount >= static_cast<float>(step) * 100) {
+    int step = 5;
+    while (amount >= static_cast<float>(step) * 200) {
         step *= 10;
     }
     return static_cast<int>(amount) / step * step;
+}
+
+int clockFor(const Level& level, float seconds) {
+    const int lastArrival = (level.totalNumberOfCustomersToServe - 1) * level.waveSpeed;
+    const int needed = std::max({rounded(seconds), lastArrival + lastServiceSeconds, shortestClock});
+    return (needed + clockStep - 1) / clockStep * clockStep;
+}
+
+void setGoals(Level& level, float threeStars) {
+    for (std::size_t star = 0; star < goalShares.size(); ++star) {
+        level.coinsRequiredForStars.at(star) = tidy(threeStars * goalShares.at(star));
+    }
 }
 
 class KitchenWriter {
@@ -117,27 +129,29 @@ Rehearsal::Outcome KitchenWriter::rehearse(const Level& level) const {
 }
 
 /// A trial with a queue at the door shows how fast this kitchen can serve this menu; the mood sets the pace from that.
+/// The level is then eased until the bot serves everybody in time.
 std::pair<Level, Rehearsal::Outcome> KitchenWriter::compose(int number) const {
     const Mood& mood = plan.moodOf(number);
     const Rehearsal::Outcome trial = rehearse(draft(number, trialCustomers, quickestWave));
     const float secondsEach = trial.seconds / static_cast<float>(std::max(trial.served, 1));
-    const int wave = std::max(rounded(secondsEach * mood.slack), quickestWave);
+    int wave = std::max(rounded(secondsEach * mood.slack), quickestWave);
     const float seconds = static_cast<float>(plan.at(plan.seconds, number)) * mood.length;
+    int customers = std::max(rounded(seconds / std::max(secondsEach, static_cast<float>(wave))), fewestCustomers);
 
-    for (int customers = std::max(rounded(seconds / std::max(secondsEach, static_cast<float>(wave))), fewestCustomers);;
-         --customers) {
+    while (customers >= fewestCustomers) {
         Level level = draft(number, customers, wave);
         const Rehearsal::Outcome outcome = rehearse(level);
-        const int needed = std::max({rounded(outcome.seconds * (1 + mood.spareTime)),
-                                     (customers - 1) * wave + lastServiceSeconds, shortestClock});
-        level.timeForLevel = (needed + clockStep - 1) / clockStep * clockStep;
-        if (level.timeForLevel <= longestClock) {
-            for (std::size_t star = 0; star < goalShares.size(); ++star) {
-                level.coinsRequiredForStars.at(star) = tidy(static_cast<float>(outcome.coins) * goalShares.at(star));
-            }
+        level.timeForLevel = clockFor(level, outcome.seconds * (1 + mood.spareTime));
+        if (level.timeForLevel > longestClock) {
+            --customers;
+        } else if (outcome.served < customers) {
+            ++wave;
+        } else {
+            setGoals(level, static_cast<float>(outcome.coins) * mood.goal);
             return {level, outcome};
         }
     }
+    throw drive::StepError(fmt::format("the bot cannot serve everybody in {} level {}", kitchen.name, number));
 }
 
 void KitchenWriter::shop(int levelsWon) {

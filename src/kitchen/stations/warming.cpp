@@ -42,7 +42,8 @@ void ckWarming::OnGameOver() {
 
 void ckWarming::PlaceItemToStation(Dish tItem, bool /*isSingleProcess*/) {
     const Dish parked = getItemFromStation();
-    if (parked && tItem && parked->foodItem->itemId == tItem->foodItem->itemId && ckContainer::isPlayerHandsFull()) {
+    const bool isSameDish = parked && tItem && parked->foodItem->itemId == tItem->foodItem->itemId;
+    if (isSameDish && ckContainer::isPlayerHandsFull() && !CheckIFCombo()) {
         return;
     }
     if (play::isLesson()) {

@@ -207,7 +207,8 @@ bool Planner::accepts(const Place& place, const Job& job) const {
     if (place.kind == Kind::Pan && isPartner) {
         return !place.load.isEmpty() && !place.isReady;
     }
-    return place.load.isEmpty() || place.isReady;
+    // A pan, unlike a cooker, does not swap its dish for the one in hand.
+    return place.load.isEmpty() || (place.isReady && (place.kind != Kind::Pan || freeHands() > 0));
 }
 
 /// A station takes from the first hand that has anything for it, whatever that load was meant for.
