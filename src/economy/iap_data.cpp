@@ -84,15 +84,11 @@ void ckIAPData::Show() {
     if (isShown(popups.uiinsufficienGems)) {
         popups.backPanel->setActive(false);
     }
-    if (const auto challenges = uiRoot().dailyChallange) {
-        challenges->animateButton("Out");
-    }
+    uiRoot().dailyChallange->animateButton("Out");
 }
 
 void ckIAPData::Hide() {
-    if (const auto challenges = uiRoot().dailyChallange) {
-        challenges->animateButton("In");
-    }
+    uiRoot().dailyChallange->animateButton("In");
     UIBaseProperty::Hide();
 }
 

@@ -39,8 +39,9 @@ void UIInsufficientGemsPopup::onCreate() {
 }
 
 void UIInsufficientGemsPopup::Show() {
-    uiPopups().backPanel->setActive(true);
+    // The screen that this covers takes the dimmer with it, so that comes last.
     UIBaseProperty::Show();
+    uiPopups().backPanel->setActive(true);
 }
 
 void UIInsufficientGemsPopup::OnShow() {

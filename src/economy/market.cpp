@@ -3,6 +3,7 @@
 #include "core/config/remote_store.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
+#include "core/level/list_operation.h"
 #include "economy/insufficient_gems_popup.h"
 #include "economy/lessons.h"
 #include "economy/shop.h"
@@ -37,8 +38,7 @@ bool isNorthern() {
 }
 
 bool isLearnt(int lesson) {
-    const auto& learnt = ckGameController::CuisineInfo().listUiTutorialID;
-    return std::ranges::find(learnt, lesson) != learnt.end();
+    return ListOperation::contains(ckGameController::CuisineInfo().listUiTutorialID, lesson);
 }
 
 bool isDue(int lesson) {
@@ -107,7 +107,7 @@ void UIMarket::Show() {
     UIBaseProperty::Show();
     openFirstTab();
     Events::onUpgradeDone.raise();
-    if (!std::exchange(ui.uiMarketButton, false) && ui.dailyChallenges) {
+    if (!std::exchange(ui.uiMarketButton, false)) {
         ui.dailyChallenges->CheckForDailyChallange();
     }
     ui.hud->worldHud.showAllGroups();
@@ -143,9 +143,6 @@ void UIMarket::InvokeMarketTutorialPending() {
     }
     UpdateButtons();
 
-    const auto teach = [this](int lesson) {
-        after(lessonDelay, [lesson] { TutorialController::instance->StartUITutorial(lesson); });
-    };
     if (isDue(applianceLesson)) {
         OnApplianceMarketButn();
         teach(applianceLesson);
@@ -158,6 +155,18 @@ void UIMarket::InvokeMarketTutorialPending() {
     } else {
         isAutoDirectFromRecommended = true;
         OnRecommendedMarketButn();
+    }
+}
+
+void UIMarket::teach(int lesson) {
+    tempid = lesson;
+    invoke(&UIMarket::StartTutorial, lessonDelay);
+}
+
+void UIMarket::StartTutorial() {
+    // The player may have left in the meantime; the lesson then waits for the next visit.
+    if (root->isActiveSelf() && !isClosingPopUp) {
+        TutorialController::instance->StartUITutorial(tempid);
     }
 }
 
@@ -202,7 +211,7 @@ void UIMarket::HideRoot() {
 
 void UIMarket::offerRating() const {
     const int timesAsked = platform::services().preferences.getInt("firstTimeRateUsShown");
-    if (!uiRoot().rateUs || (timesAsked != 0 && timesAsked != 1)) {
+    if (timesAsked != 0 && timesAsked != 1) {
         return;
     }
     const ckFireCompleteTask& remote = *ckFireCompleteTask::instance;
@@ -242,7 +251,7 @@ void UIMarket::showGemShortage() {
 }
 
 void UIMarket::setSuppliesPerVideo(int supplies) {
-    uiRoot().shop->suppliesOnWatchVideoRemote = supplies;
+    uiRoot().shop->suppliesOnWatchVideoFirebase = supplies;
 }
 
 void UIMarket::setSupplyTimer(const std::string& text) {

@@ -86,9 +86,15 @@ public:
     std::vector<MarketCard>* GetApplianceForCuisine(EnumCusine cuisine);
     /// A new copy of the open kitchen's animated picture of that item; empty when it has none.
     engine::Ref<engine::Object> GetGenericAnimation(UpgradeCardType kind, int id) const;
+    engine::Ref<engine::Object> GetCurrentApplianceAnimation(int id) const;
+    engine::Ref<engine::Object> GetCurrentFoodAnimation(int id) const;
+    engine::Ref<engine::Object> GetCurrentDecorAnimation(int id) const;
     engine::Ref<engine::Object> InitThisObject(const engine::Object& original);
     /// The player's level of an item; 0 without a record.
     static int GetCurrentUpgradeLevel(UpgradeCardType kind, int id);
+    static int GetCurrentApplianceUpgradeLevel(int id);
+    static int GetCurrentFoodUpgradeLevel(int id);
+    static int GetCurrentDecorUpgradeLevel(int id);
     /// In the order in which the player meets them.
     static ckRawItemList getSortedRawItems();
     static std::vector<UIDecorUpgrades> getSortedDecorItems();
@@ -107,6 +113,10 @@ public:
     const std::vector<RecommendedMap>& GetRecomandedList() const { return availableRecommended; }
     bool IsRecommedCardinMarket() const { return isRecommedCardinMarket; }
     bool IsAnyRecommedAvailable() const { return isAnyRecommedAvailable; }
+    /// The open kitchen's item with that id; null when it has none.
+    static const MarketCard* ReturnCard(int id, const std::vector<MarketCard>& cards);
+    static const ckRawItem* ReturnRawitem(int id);
+    static const UIDecorUpgrades* ReturnDecorUpgrade(int id);
     /// Advance the other card of the same item: the one in its own tab, or the recommended one.
     void UpdateGivenID(int id, UpgradeCardType kind) const { FindAndUpdateID(GetArryforType(kind), id, kind); }
     void UpdateRecommendedID(int id, UpgradeCardType kind) const { FindAndUpdateID(RecommendedCards, id, kind); }
@@ -118,6 +128,8 @@ private:
     void onCreate() override;
     void openFirstTab();
     void InvokeMarketTutorialPending();
+    void teach(int lesson);
+    void StartTutorial();
     void highlightSuggestedTab();
     void offerRating() const;
 
@@ -183,6 +195,7 @@ private:
     bool isDecorCardinMarket = false;
     bool isRecommedCardinMarket = false;
     bool isAnyRecommedAvailable = false;
+    int tempid = 0;  ///< the lesson that is about to start
     bool isClosingPopUp = false;
     bool isAutoDirectFromRecommended = false;
 };

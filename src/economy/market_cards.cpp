@@ -1,6 +1,7 @@
 #include "core/game/game_controller.h"
 #include "core/kitchen_scene/kitchen_controller.h"
 #include "core/level/level_configure.h"
+#include "core/level/list_operation.h"
 #include "economy/market.h"
 #include "economy/upgrade_capacity.h"
 #include "economy/upgrade_card.h"
@@ -17,14 +18,10 @@ constexpr std::array animationFolders{"Market_Northern_Animation", "Market_South
                                       "Market_Southern_2_Animation", "Market_Coastal_Animation",
                                       "Market_IndoChina_Animation"};
 
-bool contains(const std::vector<int>& ids, int id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
-
 bool isIntroduced(const MarketCard& card) {
     const PlayerData::CuisineData& progress = ckGameController::CuisineInfo();
     return card.iActiveLvl > 0 ? progress.totalLevelPlayed >= card.iActiveLvl
-                               : contains(progress.listPIdsIntroduced, card.id);
+                               : ListOperation::contains(progress.listPIdsIntroduced, card.id);
 }
 
 /// The order of the interior tab. A piece without steps comes last, and never opens.
@@ -75,9 +72,8 @@ std::vector<MarketCard>* UIMarket::GetApplianceForCuisine(EnumCusine cuisine) {
 
 int UIMarket::iMaxUpgrade(int stationId) {
     const std::vector<MarketCard>* own = GetApplianceForCuisine(ckGameController::currentGameCusine);
-    const std::vector<MarketCard>& cards = own != nullptr ? *own : ApplianceNorthern;
-    const auto card = std::ranges::find(cards, stationId, &MarketCard::id);
-    return card != cards.end() ? static_cast<int>(card->upgrades.size()) - 1 : 0;
+    const MarketCard* card = ReturnCard(stationId, own != nullptr ? *own : ApplianceNorthern);
+    return card != nullptr ? static_cast<int>(card->upgrades.size()) - 1 : 0;
 }
 
 void UIMarket::SetCuisineMarket() {
@@ -113,7 +109,9 @@ void UIMarket::buildApplianceTab(EnumCusine cuisine) {
 }
 
 void UIMarket::buildFoodTab() {
-    const auto isMet = [](const auto& raw) { return contains(ckGameController::CuisineInfo().rawItemIds, raw->rawItemId); };
+    const auto isMet = [](const auto& raw) {
+        return ListOperation::contains(ckGameController::CuisineInfo().rawItemIds, raw->rawItemId);
+    };
     const TabState tab = fillSlots(FoodCards, getSortedRawItems(), isMet,
                                    [this](UIUpgradeCard& slot, const auto& raw) { return fill(slot, *raw); });
     isFoodCardinMarket = tab.hasCards;
@@ -131,20 +129,18 @@ void UIMarket::buildDecorTab() {
 }
 
 bool UIMarket::fill(UIUpgradeCard& slot, const MarketCard& card) const {
-    constexpr auto kind = UpgradeCardType::ApplianceUpgrade;
-    return slot.SetCurrentAppliance(card, GetCurrentUpgradeLevel(kind, card.id), GetGenericAnimation(kind, card.id));
+    const int id = card.id;
+    return slot.SetCurrentAppliance(card, GetCurrentApplianceUpgradeLevel(id), GetCurrentApplianceAnimation(id));
 }
 
 bool UIMarket::fill(UIUpgradeCard& slot, const ckRawItem& raw) const {
-    constexpr auto kind = UpgradeCardType::FoodUpgrade;
     const int id = raw.rawItemId;
-    return slot.SetCurrentFoodInfo(raw, GetCurrentUpgradeLevel(kind, id), GetGenericAnimation(kind, id));
+    return slot.SetCurrentFoodInfo(raw, GetCurrentFoodUpgradeLevel(id), GetCurrentFoodAnimation(id));
 }
 
 bool UIMarket::fill(UIUpgradeCard& slot, const UIDecorUpgrades& piece) const {
-    constexpr auto kind = UpgradeCardType::DecorUpgrade;
     const int id = static_cast<int>(piece.type);
-    return slot.SetCurrentDecorInfo(piece, GetCurrentUpgradeLevel(kind, id), GetGenericAnimation(kind, id));
+    return slot.SetCurrentDecorInfo(piece, GetCurrentDecorUpgradeLevel(id), GetCurrentDecorAnimation(id));
 }
 
 ckRawItemList UIMarket::getSortedRawItems() {
@@ -164,6 +160,18 @@ int UIMarket::GetCurrentUpgradeLevel(UpgradeCardType kind, int id) {
     return record != nullptr ? record->upgradeLevel : 0;
 }
 
+int UIMarket::GetCurrentApplianceUpgradeLevel(int id) {
+    return GetCurrentUpgradeLevel(UpgradeCardType::ApplianceUpgrade, id);
+}
+
+int UIMarket::GetCurrentFoodUpgradeLevel(int id) {
+    return GetCurrentUpgradeLevel(UpgradeCardType::FoodUpgrade, id);
+}
+
+int UIMarket::GetCurrentDecorUpgradeLevel(int id) {
+    return GetCurrentUpgradeLevel(UpgradeCardType::DecorUpgrade, id);
+}
+
 engine::Ref<engine::Object> UIMarket::GetGenericAnimation(UpgradeCardType kind, int id) const {
     for (const auto& animation : AnimArray) {
         if (animation->objID == id && animation->type == static_cast<int>(kind)) {
@@ -171,6 +179,18 @@ engine::Ref<engine::Object> UIMarket::GetGenericAnimation(UpgradeCardType kind, 
         }
     }
     return {};
+}
+
+engine::Ref<engine::Object> UIMarket::GetCurrentApplianceAnimation(int id) const {
+    return GetGenericAnimation(UpgradeCardType::ApplianceUpgrade, id);
+}
+
+engine::Ref<engine::Object> UIMarket::GetCurrentFoodAnimation(int id) const {
+    return GetGenericAnimation(UpgradeCardType::FoodUpgrade, id);
+}
+
+engine::Ref<engine::Object> UIMarket::GetCurrentDecorAnimation(int id) const {
+    return GetGenericAnimation(UpgradeCardType::DecorUpgrade, id);
 }
 
 engine::Ref<engine::Object> UIMarket::InitThisObject(const engine::Object& original) {

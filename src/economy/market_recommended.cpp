@@ -1,6 +1,8 @@
 #include "core/config/remote_records.h"
 #include "core/config/remote_store.h"
 #include "core/game/game_controller.h"
+#include "core/kitchen_scene/kitchen_controller.h"
+#include "core/level/level_configure.h"
 #include "economy/market.h"
 #include "economy/upgrade_card.h"
 #include "engine/engine.h"
@@ -74,22 +76,13 @@ void UIMarket::LoadTheseRecommended(const std::vector<RecommendedMap>& entries, 
 
 /// False for an item that the kitchen lacks, and for one that is fully upgraded.
 bool UIMarket::fillRecommended(UIUpgradeCard& slot, const RecommendedMap& entry, EnumCusine cuisine) {
-    const auto fillFrom = [&](const auto& items, auto idOf) {
-        const auto item = std::ranges::find(items, entry.ID, idOf);
-        if constexpr (requires { item->get(); }) {
-            return item != items.end() && fill(slot, **item);
-        } else {
-            return item != items.end() && !item->upgrades.empty() && fill(slot, *item);
-        }
-    };
+    const auto fillWith = [&](const auto* item) { return item != nullptr && fill(slot, *item); };
     bool canUpgrade = false;
     switch (static_cast<UpgradeCardType>(entry.type)) {
-    case UpgradeCardType::FoodUpgrade:
-        canUpgrade = fillFrom(getSortedRawItems(), [](const auto& raw) { return raw->rawItemId; });
-        break;
-    case UpgradeCardType::ApplianceUpgrade: canUpgrade = fillFrom(*GetApplianceForCuisine(cuisine), &MarketCard::id); break;
-    case UpgradeCardType::DecorUpgrade:
-        canUpgrade = fillFrom(getSortedDecorItems(), [](const auto& piece) { return static_cast<int>(piece.type); });
+    case UpgradeCardType::FoodUpgrade: canUpgrade = fillWith(ReturnRawitem(entry.ID)); break;
+    case UpgradeCardType::DecorUpgrade: canUpgrade = fillWith(ReturnDecorUpgrade(entry.ID)); break;
+    case UpgradeCardType::ApplianceUpgrade:
+        canUpgrade = fillWith(ReturnCard(entry.ID, *GetApplianceForCuisine(cuisine)));
         break;
     }
     if (canUpgrade) {
@@ -98,6 +91,29 @@ bool UIMarket::fillRecommended(UIUpgradeCard& slot, const RecommendedMap& entry,
         slot.SetRecommended();
     }
     return canUpgrade;
+}
+
+const MarketCard* UIMarket::ReturnCard(int id, const std::vector<MarketCard>& cards) {
+    const auto card = std::ranges::find(cards, id, &MarketCard::id);
+    return card != cards.end() ? &*card : nullptr;
+}
+
+const ckRawItem* UIMarket::ReturnRawitem(int id) {
+    for (const auto& raw : LevelConfigure::getRawItems()) {
+        if (raw->rawItemId == id) {
+            return raw.get();
+        }
+    }
+    return nullptr;
+}
+
+const UIDecorUpgrades* UIMarket::ReturnDecorUpgrade(int id) {
+    for (const UIDecorUpgrades& piece : ckKitchenControllerBase::instance->decorUpgrades) {
+        if (static_cast<int>(piece.type) == id && !piece.upgrades.empty()) {
+            return &piece;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<int>& UIMarket::marksOf(UpgradeCardType kind) {
@@ -131,8 +147,9 @@ bool UIMarket::isRecommenedeAvailable() const {
 }
 
 void UIMarket::FindAndUpdateID(const Cards& cards, int id, UpgradeCardType kind) {
-    const auto twin = std::ranges::find_if(
-        cards, [&](const auto& card) { return card->root->isActiveSelf() && card->Enumtype == kind && card->ID == id; });
+    const auto twin = std::ranges::find_if(cards, [&](const auto& card) {
+        return card->root->isActiveSelf() && card->Enumtype == kind && card->ID == id;
+    });
     if (twin != cards.end()) {
         (*twin)->UpdateDuplicateCard();
     }

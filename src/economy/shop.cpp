@@ -44,7 +44,7 @@ void UIShop::onEnable() {
 }
 
 int UIShop::suppliesPerVideo() const {
-    return suppliesOnWatchVideoRemote > 0 ? suppliesOnWatchVideoRemote : usualSuppliesPerVideo;
+    return suppliesOnWatchVideoFirebase > 0 ? suppliesOnWatchVideoFirebase : usualSuppliesPerVideo;
 }
 
 void UIShop::Show() {

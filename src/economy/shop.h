@@ -15,7 +15,7 @@ public:
     static void expose(engine::Operations<UIShop>& operation);
 
     engine::Ref<engine::Object> SupplyTextTimer;
-    int suppliesOnWatchVideoRemote = 0;  ///< 0 until a remote value says
+    int suppliesOnWatchVideoFirebase = 0;  ///< 0 until a remote value says
 
     int suppliesPerVideo() const;
 

@@ -101,19 +101,20 @@ bool UIUpgradeCard::SetCurrentFoodInfo(const ckRawItem& raw, int level, engine::
     ID = raw.rawItemId;
     steps.clear();
     for (const Upgrade& each : raw.levelUpgrade) {
-        steps.push_back(
-            {each.upgradeCost, each.isUpgradableViaVid, Enum_Market_Card_Detail::MoreCoinsOnServe, each.upgradeTexture});
+        steps.push_back({each.upgradeCost, each.isUpgradableViaVid, Enum_Market_Card_Detail::MoreCoinsOnServe,
+                         each.upgradeTexture});
     }
     return fill(raw.rawItemName, level, animation);
 }
 
-bool UIUpgradeCard::SetCurrentDecorInfo(const UIDecorUpgrades& piece, int level, engine::Ref<engine::Object> animation) {
+bool UIUpgradeCard::SetCurrentDecorInfo(const UIDecorUpgrades& piece, int level,
+                                        engine::Ref<engine::Object> animation) {
     Enumtype = UpgradeCardType::DecorUpgrade;
     ID = static_cast<int>(piece.type);
     steps.clear();
     for (const DecorUpgrade& each : piece.upgrades) {
-        steps.push_back(
-            {each.coinCost, each.isUpgradableViaVid, Enum_Market_Card_Detail::IncreaseCustomerPatience, each.cardSprite ? each.cardSprite : each.iconSprite});
+        steps.push_back({each.coinCost, each.isUpgradableViaVid, Enum_Market_Card_Detail::IncreaseCustomerPatience,
+                         each.cardSprite ? each.cardSprite : each.iconSprite});
     }
     return fill(piece.DecorName, level, animation);
 }
@@ -145,39 +146,62 @@ void UIUpgradeCard::SetAnimation(engine::Ref<engine::Object> animation) {
 }
 
 void UIUpgradeCard::showLevel(int level) {
-    iCurrent = level;
-    isFullyUpgraded = level == iMax;
-    txUpgradeStatus->setText(fmt::format("{}/{}", level, iMax));
-    levelBar->fillAmount = isFullyUpgraded ? 1 : static_cast<float>(level) / static_cast<float>(iMax);
-    imIconMain->sprite = step(level).picture;
+    SetCurrentnMax(level, iMax);
+    SetMainIcon(step(level).picture);
     if (objAnimation) {
-        objAnimation->get<Market_UpgradeCapacity>().cardImage->sprite = step(level).picture;
         SetCurrentCapacity();
     }
+    if (CheckFullyUpgraded()) {
+        return;
+    }
+    const Step& next = step(level + 1);
+    SetDetails(next.improves);
+    SetisUpgradedViaAd(next.isVideoStep);
+    if (!next.isVideoStep) {
+        SetCoins(next.cost);
+    }
+}
 
+void UIUpgradeCard::SetCurrentnMax(int current, int max) {
+    iCurrent = current;
+    iMax = max;
+    isFullyUpgraded = current == max;
+    txUpgradeStatus->setText(fmt::format("{}/{}", current, max));
+    levelBar->fillAmount = isFullyUpgraded ? 1 : static_cast<float>(current) / static_cast<float>(max);
+}
+
+void UIUpgradeCard::SetMainIcon(const engine::Sprite& picture) const {
+    imIconMain->sprite = picture;
+    if (objAnimation) {
+        objAnimation->get<Market_UpgradeCapacity>().cardImage->sprite = picture;
+    }
+}
+
+bool UIUpgradeCard::CheckFullyUpgraded() const {
     objFullUpgraded->setActive(isFullyUpgraded);
     objNoFullUpgraded->setActive(!isFullyUpgraded);
     if (isFullyUpgraded) {
         objFullUpgraded->findInChildren<engine::Text>()->setText("Fully Upgraded!");
-    } else {
-        showNextStep();
     }
+    return isFullyUpgraded;
 }
 
-void UIUpgradeCard::showNextStep() {
-    const Step& next = step(iCurrent + 1);
-    txDetail->setText(detailTexts.at(static_cast<std::size_t>(next.improves)));
-    imIconNotify->sprite = uiRoot().market->GetNotifySprite(next.improves);
+void UIUpgradeCard::SetDetails(Enum_Market_Card_Detail improves) {
+    txDetail->setText(detailTexts.at(static_cast<std::size_t>(improves)));
+    imIconNotify->sprite = uiRoot().market->GetNotifySprite(improves);
     ChangeCoinColorInsufficientPopup();
+}
 
-    isUpgradedViaAd = next.isVideoStep;
-    objVidAdBtn->setActive(next.isVideoStep);
-    objCoinPurchase->setActive(!next.isVideoStep);
-    if (!next.isVideoStep) {
-        iCoinCost = next.cost;
-        txCoinCost->setText(std::to_string(next.cost));
-        SetColorCoinText(next.cost);
-    }
+void UIUpgradeCard::SetisUpgradedViaAd(bool isVideoStep) {
+    isUpgradedViaAd = isVideoStep;
+    objVidAdBtn->setActive(isVideoStep);
+    objCoinPurchase->setActive(!isVideoStep);
+}
+
+void UIUpgradeCard::SetCoins(int cost) {
+    iCoinCost = cost;
+    txCoinCost->setText(std::to_string(cost));
+    SetColorCoinText(cost);
 }
 
 void UIUpgradeCard::SetCurrentCapacity() const {

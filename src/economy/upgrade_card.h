@@ -91,13 +91,19 @@ private:
     void OnUpgradeDone();
     bool fill(const std::string& name, int level, engine::Ref<engine::Object> animation);
     void showLevel(int level);
-    void showNextStep();
+    void SetCurrentnMax(int current, int max);
+    void SetMainIcon(const engine::Sprite& picture) const;
+    bool CheckFullyUpgraded() const;
+    void SetDetails(Enum_Market_Card_Detail improves);
+    void SetisUpgradedViaAd(bool isVideoStep);
+    void SetCoins(int cost);
     void SetAnimation(engine::Ref<engine::Object> animation);
     void SetCurrentCapacity() const;
     const Step& step(int level) const { return steps.at(static_cast<std::size_t>(level)); }
 
     void OnInsufficientPopUpShow() const;
     void advance();
+    void ReportCardUpgrade() const;
     void UpdateUpgradeLevel() const;
     void TriggerUpdateAfterEffect();
     void playUpgradeEffect();

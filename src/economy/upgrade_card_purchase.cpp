@@ -122,10 +122,11 @@ void UIUpgradeCard::UpgradeUsingGems() {
     constexpr std::array eventByKind{"FoodUpgrade", "StationUpgrade", "DecorUpgrade"};
     const ckGameController& game = *ckGameController::controller;
     const bool byVideo = std::exchange(isVideoWatchForMarketUpgrade, false);
-    analytics().SetCurrencyConversionEvent(
-        ckGameController::currentGameCusine, ckGameController::CuisineInfo().currentLevel,
-        eventByKind.at(static_cast<std::size_t>(Enumtype)), txName->text(), screenName(),
-        static_cast<int>(game.totalCoinDiffMarkt), byVideo ? "" : std::to_string(game.gemCostMarket), byVideo ? "Yes" : "");
+    analytics().SetCurrencyConversionEvent(ckGameController::currentGameCusine,
+                                           ckGameController::CuisineInfo().currentLevel,
+                                           eventByKind.at(static_cast<std::size_t>(Enumtype)), txName->text(),
+                                           screenName(), static_cast<int>(game.totalCoinDiffMarkt),
+                                           byVideo ? "" : std::to_string(game.gemCostMarket), byVideo ? "Yes" : "");
     recordPurchase();
 }
 
@@ -144,15 +145,20 @@ void UIUpgradeCard::recordPurchase() const {
 
 /// Gives the player the next step, however it was paid for.
 void UIUpgradeCard::advance() {
+    ReportCardUpgrade();
+    UpdateUpgradeLevel();
+    wasBoughtHere = true;
+    UpdateDuplicateCard();
+    uiRoot().playSound(ckAudioController::instance->uiMarketItemUpgrade);
+}
+
+/// Tells the other card of the same item.
+void UIUpgradeCard::ReportCardUpgrade() const {
     if (isRecommendedTile) {
         uiRoot().market->UpdateGivenID(ID, Enumtype);
     } else {
         uiRoot().market->UpdateRecommendedID(ID, Enumtype);
     }
-    UpdateUpgradeLevel();
-    wasBoughtHere = true;
-    UpdateDuplicateCard();
-    uiRoot().playSound(ckAudioController::instance->uiMarketItemUpgrade);
 }
 
 void UIUpgradeCard::UpdateUpgradeLevel() const {

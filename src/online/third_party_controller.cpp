@@ -73,6 +73,10 @@ bool ThirdPartyController::IsVideoAdLoaded() const {
 }
 
 void ThirdPartyController::ShowVideoAd(PointName placement, Callback closed, Callback completed, Callback failed) {
+    // The reward that is on its way would go to this request, and under its video.
+    if (isVideoWatchedSuccessful) {
+        return;
+    }
     startRoutine(requestVideo({placement, std::move(closed), std::move(completed), std::move(failed)}));
 }
 

@@ -28,7 +28,8 @@ public:
 
     /// Asks for a video two frames from now. Each callback may be empty and runs at most once: `closed` when the video
     /// goes, watched or not; `completed` half a second after a watched one; `failed` when none could be shown.
-    /// None runs while the online flag is down, after a later request, or after a scene load.
+    /// None runs while the online flag is down, after a later request, or after a scene load. A request is ignored
+    /// between a watched video and its `completed`.
     void ShowVideoAd(PointName placement, Callback closed, Callback completed, Callback failed);
     bool IsVideoAdLoaded() const;
     /// Shows one if it is ready. Screens ask `AdsDataValidator` instead.

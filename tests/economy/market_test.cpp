@@ -1,61 +1,17 @@
-#include "core/game/game_controller.h"
-#include "core/kitchen_scene/kitchen_controller.h"
-#include "drive/screen.h"
+#include "market_test.h"
+
+#include "core/config/remote_store.h"
+#include "drive/kitchens.h"
 #include "economy/gem_price.h"
 #include "economy/insufficient_coin.h"
-#include "economy/market.h"
-#include "economy/upgrade_card.h"
-#include "engine/ui/scroll_view.h"
-#include "support/game_test.h"
-#include "ui/framework/ui_root.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/menus/pre_level_select.h"
+
+#include <set>
 
 namespace zestora {
 namespace {
-
-PlayerData& player() {
-    return *ckGameController::playerDaya;
-}
-
-int levelOf(UpgradeCardType kind, int id) {
-    return UIMarket::GetCurrentUpgradeLevel(kind, id);
-}
-
-int tandoorLevel() {
-    return levelOf(UpgradeCardType::ApplianceUpgrade, 1);
-}
-
-class Market : public support::GameTest {
-protected:
-    void open(int levelsWon, std::string_view record) {
-        play(fmt::format("progress north {}\nprepare {}", levelsWon, record));
-        enter();
-    }
-
-    void enter() {
-        play(R"(until SelectCuisine
-                tap SelectCuisine
-                until UICuisineScreen/NorthernDelight
-                tap UICuisineScreen/NorthernDelight
-                until UILevelSelect/Market
-                wait 1
-                tap UILevelSelect/Market
-                wait 1)");
-    }
-
-    /// Drags the list until the card's button can be tapped.
-    void scrollTo(const std::string& button) {
-        const auto isWellInView = [&] {
-            return drive::isPresent(button) && drive::findTarget(button)->box.size().x > 150;
-        };
-        for (int drags = 0; !isWellInView() && drags < 8; ++drags) {
-            play("drag 800 300 640 300\nwait 1.5");
-        }
-    }
-
-    void watchVideo() { play("until VideoCard/Root\ngone VideoCard/Root"); }
-
-    void useGemConversion() { uiPopups().inSufficientCoinPopup->coinShortageData.newUiEnable = false; }
-};
 
 TEST(GemPrice, FollowsTheCurve) {
     for (const auto& [shortfall, gems] :
@@ -98,6 +54,108 @@ TEST_F(Market, EveryNorthernStepCanBeBoughtOnceForItsPriceAndIsKept) {
     }
 }
 
+class OtherMarkets : public Market, public ::testing::WithParamInterface<const char*> {
+protected:
+    /// Buys every step by taps, and counts the pictures that the card went through.
+    std::size_t buyAll(const UIUpgradeCard& card, const std::string& tab) {
+        const std::string path = fmt::format("{}List/{}", tab, card.root->name);
+        const auto& frame = card.root->findChild("Frame")->get<engine::Image>();
+        std::set<std::string> pictures{frame.sprite.name()};
+        scrollTo(path + "/UpgradeButton");
+        for (int level = 1; level <= card.iMax; ++level) {
+            const int price = std::stoi(drive::findAnyObject(path + "/UpgradeButton/Label").get<engine::Text>().text());
+            const int coins = player()._coins;
+            playthrough.tap(drive::placeToTap(path + "/UpgradeButton"));
+            play("wait 1.1");
+            EXPECT_GT(price, 0) << path;
+            EXPECT_EQ(player()._coins, coins - price) << path;
+            EXPECT_EQ(levelOf(card.Enumtype, card.ID), level) << path;
+            pictures.insert(frame.sprite.name());
+        }
+        EXPECT_TRUE(drive::isPresent(path + "/Full")) << path;
+        return pictures.size();
+    }
+};
+
+TEST_P(OtherMarkets, SellEveryStepOfEveryRecordAtThePriceShown) {
+    const drive::Kitchen& kitchen = drive::kitchenNamed(GetParam());
+    play(fmt::format("progress north 3\nprogress {} {}", kitchen.name, kitchen.levelCount));
+    play(R"(prepare {"_coins": 100000000, "pStoryShown": [3, 5, 7]})");
+    enter();
+
+    const UIMarket& market = *uiRoot().market;
+    for (const auto& [tab, cards] :
+         {std::pair{"Appliance", market.AppliancesCards}, {"Food", market.FoodCards}, {"Decor", market.DecorCards}}) {
+        play(fmt::format("tap {}Tab\nwait 0.3", tab));
+        for (const auto& card : cards) {
+            if (card->root->isActiveSelf()) {
+                const bool looksBetter = card->Enumtype != UpgradeCardType::ApplianceUpgrade;
+                EXPECT_EQ(buyAll(*card, tab), looksBetter ? card->iMax + 1 : 1) << card->root->name;
+            }
+        }
+    }
+
+    const PlayerData::CuisineData& progress = ckGameController::CuisineInfo();
+    for (const auto* records : {&progress.appliancesUpgrade, &progress.itemsUpgrade, &progress.decorUpgrade}) {
+        for (const PlayerData::ItemUpgrades& record : *records) {
+            EXPECT_GE(record.upgradeLevel, record.maxLevel) << record.itemID;
+        }
+    }
+    EXPECT_FALSE(market.isRecommenedeAvailable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, OtherMarkets, ::testing::Values("south", "south2", "coastal", "indochina"),
+                         [](const auto& kitchen) { return kitchen.param; });
+
+TEST_F(Market, HoldsTheOpenKitchensCardsAsSoonAsItCanBeTapped) {
+    play(R"(progress north 6
+            progress coastal 6
+            prepare {"pStoryShown": [5]}
+            until SelectCuisine
+            tap SelectCuisine
+            until UICuisineScreen/NorthernDelight
+            tap UICuisineScreen/NorthernDelight
+            until UILevelSelect/Market
+            tap UILevelSelect/Market
+            wait 0.4
+            tap ApplianceTab
+            until ApplianceList/Tandoor 0
+            tap UIMarket/Close
+            until UILevelSelect/Back 1
+            tap UILevelSelect/Back
+            until UICuisineScreen/CoastalDelight 1
+            tap UICuisineScreen/CoastalDelight
+            until UILevelSelect/Market
+            tap UILevelSelect/Market
+            wait 0.4
+            tap ApplianceTab
+            until ApplianceList/Tawa 0
+            gone ApplianceList/Tandoor 0)");
+}
+
+TEST_F(Market, ClosingItAsksForARatingOnceEnoughLevelsWerePlayed) {
+    open(6, "{}");
+    ckFireCompleteTask::instance->rateUsFirst = 0;
+    uiRoot().preLevelSelect->SetLevelsPlayedInCurrentSession(4);
+    play("tap UIMarket/Close\nwait 1\ngone UIRateUs/Later 0\ntap UILevelSelect/Market\nwait 1");
+    uiRoot().preLevelSelect->SetLevelsPlayedInCurrentSession(5);
+    play("tap UIMarket/Close\nuntil UIRateUs/Later 1");
+}
+
+TEST_F(Market, DueUpgradesLightThePreLevelBadgeUntilTheyAreBought) {
+    open(2, R"({"CuisinData": [{"listUiTutorialID": [2, 13]}]})");
+    const char* toPreLevel = "tap UIMarket/Close\nwait 1\ntap Level3\nuntil UIPreLevelSelection/Play\nwait 0.5";
+    play(toPreLevel);
+    play(R"(until UIPreLevelSelection/Market/Recommended 0
+            tap UIPreLevelSelection/Market
+            wait 0.5
+            tap RecommendedList/Tandoor/UpgradeButton
+            until UIMarket/Close 2
+            tap UIMarket/Close
+            until UIPreLevelSelection/Play 1
+            gone UIPreLevelSelection/Market/Recommended 0)");
+}
+
 TEST_F(Market, APurchaseMovesBothCardsOfTheItemAndUsesUpItsRecommendation) {
     open(2, R"({"_coins": 100})");
     play(R"(until RecommendedList/Tandoor/UpgradeButton 0
@@ -137,7 +195,8 @@ TEST_F(Market, BeforeTheSecondWinItClosesItselfWithoutALesson) {
 }
 
 TEST_F(Market, TheCoinVideoPaysOncePerShowingUpToTheDailyCap) {
-    open(6, R"({"_coins": 0, "coinsAdd": 4})");
+    open(6, R"({"_coins": 0})");
+    player().coinsAdd = 4;
     play("tap ApplianceTab\ntap ApplianceList/Tandoor/UpgradeButton\nwait 0.5\ntap UIInsufficientCoin/WatchVideo");
     watchVideo();
     play(R"(wait 0.7

@@ -32,8 +32,31 @@ TEST_F(Home, ContinueOpensTheHighestIntroducedCuisine) {
     EXPECT_EQ(ckGameController::CurrentCusine(), EnumCusine::Coastal);
 }
 
+TEST_F(Home, TheDailyGiftButtonShowsTheWaitWhenTheSavedReadyFlagIsStale) {
+    reachHome();
+    play("wait 2\nclock +172800");
+    player().isDailyRewardReady = true;
+    ckGameController::controller->isGPGSRewardAvailable = true;
+    play("tap UIHomeScreen/DailyReward\nuntil Waiting/Close 1\nwait 0.5\ntap Waiting/Close\nuntil SelectCuisine 2");
+}
+
+TEST_F(Home, TheSignInBadgeShowsTheRemoteRewardUntilItIsEarned) {
+    reachHome();
+    ckFireCompleteTask& remote = *ckFireCompleteTask::instance;
+    remote.isGPGSIncentiviseOn = true;
+    remote.GPGSIncentiviseType = "gems";
+    remote.GPGSIncentiviseValue = 25;
+    ports::menus().refreshSignInOffer();
+    play("until \"+25\" 0");
+
+    player().isRewardedOnLoggedInGPS = true;
+    ports::menus().refreshSignInOffer();
+    play("gone UIHomeScreen/SignIn 0");
+}
+
 TEST_F(Home, OnlyLinksWithAnAddressHaveAButton) {
-    play(R"(settings {"links": {"makerGamesPage": "https://games.test/", "makerVideoChannel": "https://films.test/"}})");
+    play(
+        R"(settings {"links": {"makerGamesPage": "https://games.test/", "makerVideoChannel": "https://films.test/"}})");
     reachHome();
     watchLinks();
     play("tap MoreGames\ntap UIHomeScreen/Settings\nwait 0.5\ngone StorePage 0\ntap MakerVideoChannel\nwait 0.3");
@@ -59,7 +82,8 @@ TEST_F(Home, SharingSavesThePictureAndCopiesTheInvitation) {
     std::vector<std::string> copied;
     platform::services().links.copyText = [&copied](const std::string& text) { copied.push_back(text); };
     play("tap Share\nsend UIHomeScreen ShareBtnPress\nwait 0.5\ntap UIPopupInfo/OK\nuntil SelectCuisine 1");
-    EXPECT_EQ(copied, std::vector<std::string>{"Hey Vezozuraza, join me in playing Zestora! https://store.test/zestora"});
+    EXPECT_EQ(copied,
+              std::vector<std::string>{"Hey Vezozuraza, join me in playing Zestora! https://store.test/zestora"});
     EXPECT_TRUE(formats::fileExists(platform::services().dataFolder.file("shared img.png")));
 }
 

@@ -119,6 +119,27 @@ TEST_F(Offers, AVideoContinuesWhenTheGemsDoNotReach) {
     EXPECT_NEAR(timeLeft(), 15.5f, 0.5f);
 }
 
+TEST_F(Offers, TheBackKeyClosesWhatLiesOverTheContinueOfferFirst) {
+    player()._gems = 0;
+    runOutOfTime();
+    play(R"(tap ContinueWithGems
+            until BackPanel 1
+            back
+            gone UIInsufficientGemsPopup/Root 1
+            gone BackPanel 0
+            wait 1
+            tap ContinueWithGems
+            wait 0.5
+            tap UIInsufficientGemsPopup/Store
+            until GemPage 1
+            back
+            gone GemPage 1
+            wait 1
+            tap WatchToContinue
+            gone ContinueOffer/Root)");
+    EXPECT_EQ(gameState(), GameState::InGame);
+}
+
 TEST_F(Offers, DecliningToContinueEndsTheLevel) {
     runOutOfTime();
     play("back\nuntil UIResultScreen/Root\nexpect _gems 20\nexpect continueDailyCap 0");

@@ -1,6 +1,7 @@
 #include "actors/chef/player_controller.h"
 #include "actors/power_up_controller.h"
 #include "core/level/level_configure.h"
+#include "core/ports/live_ops.h"
 #include "level_menus_test.h"
 #include "ui/menus/level_select.h"
 #include "ui/menus/pre_level_select.h"
@@ -103,8 +104,39 @@ TEST_F(PreLevel, TooFewGemsBuyNothing) {
     openLevelSelect();
     player()._gems = 3;
     offer(Fast_Tamsi, No_Burn);
-    play("tap Buy2\nuntil UIInsufficientGemsPopup/Root\nexpect _gems 3\nexpect noBurningIndex 0");
+    play("tap Buy2\nuntil UIInsufficientGemsPopup/Root\nuntil BackPanel 0\nexpect _gems 3\nexpect noBurningIndex 0");
     EXPECT_FALSE(powerUps().isPowerUpActivated);
+}
+
+TEST_F(PreLevel, WithTheNoVideoSwitchTheFirstOfferCostsGemsWhileNoVideoIsToBeHad) {
+    play(R"(settings {"ads": {"rewarded": false}})");
+    openLevelSelect();
+    offer(No_Burn);
+    play("until WatchForPowerUp 0\ngone Buy1 0\ntap UIPreLevelSelection/Back\nwait 1");
+
+    powerUps().powerUpRemoteData.remotePowerUpWithVideo->enablePowerUpOnNoVideo = true;
+    offer(No_Burn);
+    play("gone WatchForPowerUp 0\ntap Buy1\nexpect _gems 15\nexpect noBurningIndex 1\ngone Buy1 0");
+    EXPECT_TRUE(powerUps().isPowerUpActivated);
+}
+
+TEST_F(PreLevel, AStartCountsForTheKitchensTaskAndTheThirdAlsoAsAReplay) {
+    struct Tasks : ports::DailyTasksPort {
+        std::vector<DailyTaskName> reported;
+        void checkDailyTask(DailyTaskName task, int) override { reported.push_back(task); }
+    } tasks;
+    openLevelSelect();
+    ports::plug<ports::DailyTasksPort>(engine::sceneRoot().addChild("Tasks"), tasks);
+
+    // The level has been played once before.
+    for (int start = 0; start < 2; ++start) {
+        offer(None);
+        startLevel();
+        quitLevel();
+    }
+    using enum DailyTaskName;
+    EXPECT_EQ(tasks.reported, (std::vector{playNorthan, playNorthan, replayLevel}));
+    play("kill");
 }
 
 TEST_F(PreLevel, TheFestivalSellsItsOfferForCoinsOnceALevel) {

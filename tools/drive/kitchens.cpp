@@ -1,6 +1,7 @@
 #include "drive/kitchens.h"
 
 #include "core/level/catalogue.h"
+#include "core/level/data_const.h"
 #include "drive/playthrough.h"
 #include "formats/json.h"
 
@@ -15,6 +16,7 @@ using formats::Json;
 namespace {
 
 constexpr int paneer = 3;
+constexpr int paneerSteps = 3;
 constexpr int starsPerLevel = 3;
 constexpr int levelsPerDay = 12;
 
@@ -41,6 +43,25 @@ void addIngredientsAndStations(Json& progress, const Kitchen& kitchen, int level
                 addOnce(progress["listPIdsIntroduced"], process);
             }
         }
+    }
+}
+
+/// The Coastal sides and the IndoChinese mixes are ingredients of no dish.
+void addSidesAndMixes(Json& progress, const Kitchen& kitchen, int levelsWon) {
+    const auto meetIf = [&progress](bool isMet, int rawId) {
+        if (isMet) {
+            addOnce(progress["rawItemIds"], rawId);
+        }
+    };
+    if (kitchen.cuisine == zestora::EnumCusine::Coastal) {
+        meetIf(levelsWon >= zestora::DataConst::firstSaladLevel, zestora::DataConst::CoastalRaw::Salad);
+        meetIf(levelsWon >= zestora::DataConst::firstRiceLevel, zestora::DataConst::CoastalRaw::Rice);
+    } else if (kitchen.cuisine == zestora::EnumCusine::IndoChiense) {
+        const auto stations = progress.value("listPIdsIntroduced", std::vector<int>{});
+        meetIf(std::ranges::count(stations, zestora::DataConst::enIndoChinaAppliance::ManchurianMix) > 0,
+               zestora::DataConst::IndoChinaRaw::Manchurian);
+        meetIf(std::ranges::count(stations, zestora::DataConst::enIndoChinaAppliance::Schezwan) > 0,
+               zestora::DataConst::IndoChinaRaw::Schezwan);
     }
 }
 
@@ -85,6 +106,7 @@ std::string progressRecord(const Kitchen& kitchen, int levelsWon) {
                                       {"isNewLevel", false}});
     }
     addIngredientsAndStations(progress, kitchen, levelsWon);
+    addSidesAndMixes(progress, kitchen, levelsWon);
 
     Json record{{"isStoryPlayed", true}};
     if (kitchen.cuisine == zestora::EnumCusine::Northen) {
@@ -99,7 +121,7 @@ std::string progressRecord(const Kitchen& kitchen, int levelsWon) {
     }
     record["CuisinData"][kitchen.cuisineIndex()] = progress;
     // Without a record for one of its ingredients, the cuisine screen takes the Northern kitchen for never visited.
-    record["CuisinData"][0]["itemsUpgrade"][0]["itemID"] = paneer;
+    record["CuisinData"][0]["itemsUpgrade"][0] = {{"itemID", paneer}, {"maxLevel", paneerSteps}};
     record["iCurrentStars"][kitchen.cuisineIndex()] = levelsWon * starsPerLevel;
     record["iCurrentStars"].push_back(nullptr);
     return record.dump();

@@ -16,7 +16,6 @@ ENGINE_COMPONENT(ckSectionGeomatry);
 
 namespace {
 
-constexpr float marketDelay = 1;
 constexpr float navMapDelay = 0.5f;
 
 }  // namespace
@@ -52,7 +51,8 @@ void ckSectionGeomatry::start() {
     LevelConfigure::instance->InitDictionary();
     TrackInPlayer();
     UpdateDecoreDataRemote();
-    invoke(&ckSectionGeomatry::LoadMarket, marketDelay);
+    // As soon as the stations have started: until then the market holds the last kitchen's cards, or none.
+    invoke(&ckSectionGeomatry::LoadMarket, 0);
 }
 
 void ckSectionGeomatry::ReportCuisineIntrduction() {

@@ -85,6 +85,13 @@ bool closeLargePopup(UIRoot& ui) {
            closeIfShown(ui.iapData, &ckIAPData::Hide);
 }
 
+/// Declining ends the level, so what the offer has opened over itself goes first.
+void leaveContinueOffer(UIRoot& ui) {
+    if (!closeIfShown(ui.popups->infopopup, &UIPopupInfo::OnCloseButton) && !closeLargePopup(ui)) {
+        ui.CloseContinuePopup();
+    }
+}
+
 bool toggleQuitPanel(UIRoot& ui) {
     engine::log("Before  back button : home");
     if (!isShown(ui.homeScreen)) {
@@ -176,7 +183,7 @@ void UIRoot::update() {
 
 void UIRoot::BackButtonPressed() {
     if (isContinuePopupExist) {
-        CloseContinuePopup();
+        leaveContinueOffer(*this);
         return;
     }
     const bool isDealtWith = isBackKeyBlocked(*this) || closeFrontmost(*this) || popups->isClosingAnyPopup() ||

@@ -1,6 +1,8 @@
 #include "core/game/game_controller.h"
 #include "core/ports/screens.h"
 #include "economy/insufficient_coin.h"
+#include "economy/insufficient_gems_popup.h"
+#include "economy/outof_supplies.h"
 #include "ui/framework/shown.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/game_info.h"
@@ -33,7 +35,10 @@ public:
 
     void showDimmer() override { uiPopups().backPanel->setActive(true); }
     void releaseDimmer() override {
-        if (!isShown(uiPopups().settings) && !isShown(uiPopups().inSufficientCoinPopup)) {
+        // These stay open under a notice.
+        const UIPopups& popups = uiPopups();
+        if (!isShown(popups.settings) && !isShown(popups.inSufficientCoinPopup) && !isShown(popups.uiinsufficienGems) &&
+            !isShown(popups.outofSupplies)) {
             uiPopups().backPanel->setActive(false);
         }
     }

@@ -145,7 +145,7 @@ engine::Routine CuisineCardScreen::scrollToCard(int index) {
 }
 
 void CuisineCardScreen::guideToCard(int index) {
-    if (const auto challenges = uiPopups().dailyPopUp; challenges && challenges->root->isActiveSelf()) {
+    if (const auto challenges = uiPopups().dailyPopUp; challenges->root->isActiveSelf()) {
         challenges->OnClose();
     }
     isGuidingPlayertoCard = true;

@@ -56,8 +56,7 @@ bool finishMainMenuTutorial() {
 /// Asks afresh, since the saved flag goes stale either way while this screen is up.
 bool isDailyRewardDue() {
     const engine::Ref<DailyRewardManager> rewards = uiRoot().dailyRewardManager;
-    return rewards && rewards->isDailyRewardReady() &&
-           rewards->rewardState == DailyRewardManager::DailyRewardState::NotClaim &&
+    return rewards->isDailyRewardReady() && rewards->rewardState == DailyRewardManager::DailyRewardState::NotClaim &&
            rewards->CheckIfTodayIsGreaterThanLaunchDate();
 }
 
@@ -109,9 +108,7 @@ void UIHomeScreen::onCreate() {
 
 void UIHomeScreen::Show() {
     uiRoot().canvasBG->setActive(true);
-    if (const auto rewards = uiRoot().dailyRewardManager) {
-        rewards->CheckDailyRewardStatus();
-    }
+    uiRoot().dailyRewardManager->CheckDailyRewardStatus();
     ckGameController::DoBlur(true);
     UIBaseProperty::Show();
     OnCurrentCuisine();

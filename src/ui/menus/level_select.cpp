@@ -282,7 +282,7 @@ void UILevelSelect::offerPowerUpSelectionTutorial() {
 
 void UILevelSelect::ShowHoliEventButton() {
     const UIRoot& ui = uiRoot();
-    if (ui.holiLevelSelect && ui.holiLevelSelect->isHoliButtonActive) {
+    if (ui.holiLevelSelect->isHoliButtonActive) {
         ui.holiEventButton->setActive(true);
     } else {
         HideHoliEventButton();
@@ -290,11 +290,8 @@ void UILevelSelect::ShowHoliEventButton() {
 }
 
 void UILevelSelect::HideHoliEventButton() {
-    for (const auto& part : {uiRoot().holiEventButton, uiRoot().holiHungamaVfx}) {
-        if (part) {
-            part->setActive(false);
-        }
-    }
+    uiRoot().holiEventButton->setActive(false);
+    uiRoot().holiHungamaVfx->setActive(false);
 }
 
 void UILevelSelect::OpenBallon() {

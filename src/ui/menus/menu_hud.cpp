@@ -11,9 +11,7 @@ namespace zestora::menuHud {
 void showCurrencies() {
     uiRoot().hud->worldHud.showAllGroups();
     uiRoot().hud->SetHUDGemAdsButton();
-    if (const auto challenges = uiRoot().dailyChallange) {
-        challenges->RefreshNotificationIcon();
-    }
+    uiRoot().dailyChallange->RefreshNotificationIcon();
 }
 
 void showSupplyIcon(bool shown) {

@@ -7,6 +7,7 @@
 #include "core/game/game_controller.h"
 #include "core/kitchen_scene/kitchen_controller.h"
 #include "core/kitchen_scene/level_controller.h"
+#include "core/level/list_operation.h"
 #include "core/ports/live_ops.h"
 #include "core/ports/tutorial.h"
 #include "engine/anim/animator.h"
@@ -22,8 +23,6 @@
 #include "ui/menus/level_select.h"
 #include "ui/menus/power_up_stock.h"
 #include "ui/menus/pre_level_select.h"
-
-#include <algorithm>
 
 namespace zestora {
 namespace {
@@ -54,11 +53,6 @@ bool isSideDishLessonDue() {
     const auto& cuisine = ckGameController::CuisineInfo();
     return (cuisine.currentLevel == saladLessonLevel && !cuisine.isSaladTutorialFinished) ||
            (cuisine.currentLevel == riceLessonLevel && !cuisine.isRiceTutorialFinished);
-}
-
-bool isLessonDone(int level) {
-    const auto& done = ckGameController::CuisineInfo().listLevelTutorialsFinished;
-    return std::ranges::find(done, level) != done.end();
 }
 
 void reportTask(DailyTaskName task) {
@@ -126,6 +120,8 @@ void UIPreLevelSelect::spendPickedPowerUp() {
 
 void UIPreLevelSelect::leaveForKitchen() {
     ckGameController::UpdateUI();
+    // The plates were laid when the level loaded, and the player may have been to the market since.
+    ckLevelController::instance->LoadRawItems();
     ckKitchenControllerBase::instance->UpdateProcessIdsActive();
 
     UIRoot::StopMenuMusic();
@@ -161,7 +157,8 @@ bool UIPreLevelSelect::reportTasksUntilLesson() {
 }
 
 bool UIPreLevelSelect::IsNewItemTutorialAhead() {
-    return ckGameController::isItemUnlocking() && !isLessonDone(levelNumberShown());
+    return ckGameController::isItemUnlocking() &&
+           !ListOperation::contains(ckGameController::CuisineInfo().listLevelTutorialsFinished, levelNumberShown());
 }
 
 void UIPreLevelSelect::StartTutorialProcess() {
@@ -169,9 +166,7 @@ void UIPreLevelSelect::StartTutorialProcess() {
 }
 
 void UIPreLevelSelect::StartLevelAfterTutorial() {
-    if (!isLessonDone(levelNumberShown())) {
-        ckGameController::CuisineInfo().listLevelTutorialsFinished.push_back(levelNumberShown());
-    }
+    ListOperation::addOnce(ckGameController::CuisineInfo().listLevelTutorialsFinished, levelNumberShown());
     invoke(&UIPreLevelSelect::ChangeStateToInGame, stateChangeDelay);
 }
 

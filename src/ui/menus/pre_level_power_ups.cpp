@@ -5,6 +5,7 @@
 #include "core/game/game_controller.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/data_const.h"
+#include "core/level/list_operation.h"
 #include "economy/insufficient_gems_popup.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
@@ -19,7 +20,6 @@
 #include "ui/menus/power_up_stock.h"
 #include "ui/menus/pre_level_select.h"
 
-#include <algorithm>
 #include <array>
 
 namespace zestora {
@@ -44,16 +44,6 @@ int gemPrice(int index) {
 
 bool isVideoReady() {
     return ThirdPartyController::CheckInternetAvailibilty() && ThirdPartyController::Instance()->IsVideoAdLoaded();
-}
-
-bool contains(const std::vector<int>& list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
-
-void addOnce(std::vector<int>& list, int value) {
-    if (!contains(list, value)) {
-        list.push_back(value);
-    }
 }
 
 /// Empty outside the festival kitchen.
@@ -152,7 +142,7 @@ void UIPreLevelSelect::pick(int index) {
 
 /// The first offer is the player's for this level, even after a look at another screen.
 void UIPreLevelSelect::earnFirstOffer() {
-    addOnce(ckGameController::CuisineInfo().lvlswithPowerUps, levelNumberShown());
+    ListOperation::addOnce(ckGameController::CuisineInfo().lvlswithPowerUps, levelNumberShown());
     preLevelAnim->setTrigger("PowerUp1_Select");
     markFirstOfferTaken();
 }
@@ -216,7 +206,8 @@ void UIPreLevelSelect::DisplayWarningMessageForCoins() {
 bool UIPreLevelSelect::isPowerUpLessonDue() const {
     const auto& cuisine = ckGameController::CuisineInfo();
     return ckGameController::CurrentCusine() == EnumCusine::Northen && cuisine.currentLevel == lessonLevel &&
-           !contains(cuisine.listUiTutorialID, DataConst::powerUpTutorialID) && powerUpObject->isActiveSelf();
+           !ListOperation::contains(cuisine.listUiTutorialID, DataConst::powerUpTutorialID) &&
+           powerUpObject->isActiveSelf();
 }
 
 void UIPreLevelSelect::CheckForPowerupTutorial() {
@@ -240,7 +231,7 @@ void UIPreLevelSelect::GiveFreePowerup() {
     powerUpStock::add(stockOfOffer(0), 1);
     isPowerUpUseClick = true;
     earnFirstOffer();
-    addOnce(ckGameController::CuisineInfo().listUiTutorialID, DataConst::powerUpTutorialID);
+    ListOperation::addOnce(ckGameController::CuisineInfo().listUiTutorialID, DataConst::powerUpTutorialID);
     ckTutorialHandler::onProcessComplete.raise();
     freeButtonObj->object().setActive(false);
 

@@ -1,6 +1,7 @@
 #include "ui/menus/progressive_story_controller.h"
 
 #include "core/game/game_controller.h"
+#include "core/level/list_operation.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
@@ -19,11 +20,6 @@ constexpr float readingSeconds = 4;
 constexpr float leavingSeconds = 1;
 constexpr float hushedVolume = 0.25f;
 constexpr float usualVolume = 0.5f;
-
-bool wasDismissed(int storyId) {
-    const std::vector<int>& shown = ckGameController::playerDaya->pStoryShown;
-    return std::ranges::find(shown, storyId) != shown.end();
-}
 
 }  // namespace
 
@@ -58,7 +54,8 @@ void UIProgressiveStoryController::CheckForPStory(PStoryType type) {
         return element.cusine == ckGameController::CurrentCusine() && element.pStoryType == type &&
                (isStart || element.LevelNo == ckGameController::CuisineInfo().currentLevel);
     });
-    if (found != StoryElements.end() && !(isStart && wasDismissed(found->storyId))) {
+    if (found != StoryElements.end() &&
+        !(isStart && ListOperation::contains(ckGameController::playerDaya->pStoryShown, found->storyId))) {
         ShowPStory(*found);
     }
 }
@@ -91,9 +88,7 @@ void UIProgressiveStoryController::StoryClicked() {
     if (!std::exchange(isTapToContinueShown, false)) {
         return;
     }
-    if (!wasDismissed(storyId)) {
-        ckGameController::playerDaya->pStoryShown.push_back(storyId);
-    }
+    ListOperation::addOnce(ckGameController::playerDaya->pStoryShown, storyId);
     storyPanel->findInChildren<engine::Animator>()->setTrigger("Out");
     tapToContinueObj->setActive(false);
     invoke(&UIProgressiveStoryController::DelayHide, leavingSeconds);

@@ -19,9 +19,7 @@ namespace zestora {
 namespace {
 
 void saveEverything() {
-    if (ckDailyChallengeController::instace) {
-        ckDailyChallengeController::Save();
-    }
+    ckDailyChallengeController::Save();
     DataLoaderController::instance().Save();
 }
 
@@ -29,9 +27,7 @@ void startNewRecord() {
     ckGameController::playerDaya = std::make_shared<PlayerData>();
     ckGameController::playerDaya->Init();
     ckGameController::SetCurrentCusine(EnumCusine::Northen);
-    if (const auto challenges = ckDailyChallengeController::instace) {
-        challenges->dropTasks();
-    }
+    ckDailyChallengeController::instace->dropTasks();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace zestora {
 namespace {
 
 bool isFestivalOn() {
-    return uiRoot().holiLevelSelect && uiRoot().holiLevelSelect->isHoliButtonActive;
+    return uiRoot().holiLevelSelect->isHoliButtonActive;
 }
 
 }  // namespace

@@ -19,13 +19,14 @@ struct MarketLesson {
     std::size_t steps;
 };
 
+constexpr std::size_t stepsWithoutClosing = 2;
 constexpr std::size_t stepsWithClosing = 3;
 
 std::array<MarketLesson, 3> marketLessons() {
     const UIMarket& market = *uiRoot().market;
     return {{{market.applianceBtn->object(), market.applianceMarket, "Tandoor", stepsWithClosing},
-             {market.decorbutn->object(), market.decorMarket, "Table", 2},
-             {market.foodbutn->object(), market.foodMarket, "Paneer", 2}}};
+             {market.decorbutn->object(), market.decorMarket, "Table", stepsWithoutClosing},
+             {market.foodbutn->object(), market.foodMarket, "Paneer", stepsWithoutClosing}}};
 }
 
 void lockScrolling(const engine::Object& list, bool locked) {
@@ -53,7 +54,9 @@ void UItutorial::GenerateElementsForMarketTut() {
     for (const MarketLesson& lesson : marketLessons()) {
         if (arryObjects.front() == lesson.tab) {
             methodToCall = lesson.cardName;
-            lenghtFor = lesson.steps;
+            // A card that the player cannot afford opens a popup, which would cover the close button.
+            const auto card = shownCardNamed(lesson.cardName);
+            lenghtFor = card && card->isCoinNeeded() ? stepsWithoutClosing : lesson.steps;
             SetObjectsforUpgradeName();
             lockScrolling(*lesson.list, true);
         }

@@ -29,12 +29,6 @@ void fillSlot(RewardDataContent& slot, const engine::Sprite& picture, int value)
     }
 }
 
-void allowHudButtons(bool allowed) {
-    if (const auto& dailyReward = uiRoot().dailyRewardManager) {
-        dailyReward->HUDButtonInteractable(allowed);
-    }
-}
-
 void restart(engine::Skeleton& skeleton, std::string_view animation, bool loop) {
     skeleton.clear();
     skeleton.setAnimation(animation, loop);
@@ -78,7 +72,7 @@ void UIRootRewards::OpenCongragulationPannel(bool isDC) {
     supplyTextHeading->setActive(true);
     suplyTextFeedback->setActive(true);
     backEffectRoot->setActive(true);
-    allowHudButtons(false);
+    uiRoot().dailyRewardManager->HUDButtonInteractable(false);
     uiRoot().playSound(uiRoot().uiAudio.uiRewardShow);
 }
 
@@ -133,7 +127,7 @@ void UIRootRewards::endReveal() {
     giftBoxParticle->setActive(false);
     supplyiconRoot->setActive(false);
     SpecialGiftButton->interactable = true;
-    allowHudButtons(true);
+    uiRoot().dailyRewardManager->HUDButtonInteractable(true);
     if (const auto callBack = std::exchange(resetCallBack, {})) {
         callBack();
     }
