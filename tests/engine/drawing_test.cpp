@@ -151,6 +151,12 @@ TEST_F(Drawing, TextWrapsThenShrinks) {
     EXPECT_EQ(TextLayout("\xe2\x82 \xff", style, {}, {0, 0}).lineCount(), 1);
 }
 
+TEST_F(Drawing, ATitleInCapitalsIsSetInTheBodyFace) {
+    const auto width = [](const char* text, Font font) { return TextLayout(text, {.font = font}, {}, {0, 0}).size().x; };
+    EXPECT_EQ(width("LEVEL 12", Font::Title), width("LEVEL 12", Font::Body));
+    EXPECT_NE(width("Level 12", Font::Title), width("Level 12", Font::Body));
+}
+
 TEST_F(Drawing, TextShowsItsSpansAndItsOutline) {
     show(R"({"rect": "fill", "components": {"Text":
         {"text": "H<color=#ff0000>H</color>", "size": 60, "outline": 4, "outlineColor": "#0000ff"}}})");

@@ -15,6 +15,11 @@ protected:
 
     void play(std::string_view commands) { drive::Script(playthrough).runText(commands); }
 
+    /// Plays one of the scripts in play/parts.
+    void include(std::string_view part) {
+        drive::Script(playthrough).runFile(fmt::format("{}/parts/{}.play", ZESTORA_PLAY_FOLDER, part));
+    }
+
     /// Starts on the home screen with that progress ("north 12"), and puts the daily reward away.
     void playHome(const std::string& progress) {
         play("progress " + progress + "\nuntil UILoadingScreen/Root\ngone UILoadingScreen/Root\nwait 1");

@@ -18,19 +18,17 @@ protected:
 
     static constexpr int levelNumber = 1;
 
-    void SetUp() override {
-        play("include " + engine::findContentFolder() + "/data/../tests/play/parts/past_the_first_lessons.play");
-    }
+    void SetUp() override { include("past_the_first_lessons"); }
 
     /// From the home screen to the pre-level screen.
-    void openLevel() {
-        play("until SelectCuisine\nwait 1\ntap SelectCuisine\nwait 1\ntap UICuisineScreen/NorthernDelight\n"
-             "until Level1\nwait 1\ntap Level1");
+    void openLevel(int number = levelNumber) {
+        include("open_level_select");
+        play(fmt::format("tap Level{}", number));
     }
 
     /// From the pre-level screen until the countdown runs.
-    void startLevel() {
-        play("until UIPreLevelSelection/Play\nwait 1\ntap UIPreLevelSelection/Play\nuntil StartBanner");
+    void startLevel(std::string_view screen = "UIPreLevelSelection") {
+        play(fmt::format("until {0}/Play\nwait 1\ntap {0}/Play\nuntil StartBanner", screen));
         ASSERT_TRUE(playthrough.waitUntil([] { return hud().isRoutineStarted; }, 10));
         playthrough.wait(0.1f);
     }

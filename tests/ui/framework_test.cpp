@@ -92,6 +92,25 @@ TEST_F(Framework, ARewardIsHandedOutOnTimeEvenWhenThePoolIsEmpty) {
     }
 }
 
+TEST_F(Framework, CoinsAndSuppliesReachTheirTargetsAndReturnToThePool) {
+    uiRoot().PlayCoinToHUD({0, -4, 0});
+    uiRoot().PlayHUDtoSupply(engine::findObject("SelectCuisine"));
+    playthrough.wait(0.45f);
+    EXPECT_GT(piecesInFlight(), 0) << "the supplies set off at once";
+    playthrough.wait(5);
+    EXPECT_EQ(piecesInFlight(), 0);
+}
+
+TEST_F(Framework, TheExitPopupStaysOrSavesAndQuits) {
+    play("back\nwait 1.1\ntap Stay\ngone UIGameQuit/Root 1\nback\nwait 1.1");
+    ckGameController::playerDaya->isMusicDisabled = true;
+    play("tap QuitGame\nwait 0.4");
+    EXPECT_FALSE(playthrough.game().world.isQuitRequested());
+    playthrough.wait(0.3f);
+    EXPECT_TRUE(playthrough.game().world.isQuitRequested());
+    play("kill\nuntil SelectCuisine\nexpect isMusicDisabled true");
+}
+
 TEST_F(Framework, TwoQuickPenaltiesShowAsOneSum) {
     UIFeedback::instance->SetTrashFeedback(-5);
     playthrough.wait(0.2f);

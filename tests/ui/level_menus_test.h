@@ -13,9 +13,6 @@ class LevelMenusTest : public support::GameTest {
 protected:
     LevelMenusTest() { include("eighteen_levels_won"); }
 
-    void include(std::string_view part) {
-        drive::Script(playthrough).runFile(fmt::format("{}/parts/{}.play", ZESTORA_PLAY_FOLDER, part));
-    }
     void openLevelSelect() { include("open_level_select"); }
     /// From the second day of level select.
     void openLevelTen() { play("tap PreviousDay\nwait 1\ntap Level10\nuntil UIPreLevelSelection/Play\nwait 0.5"); }

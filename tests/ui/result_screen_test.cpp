@@ -5,6 +5,7 @@
 #include "engine/space/collider.h"
 #include "engine/ui/text.h"
 #include "support/level_test.h"
+#include "ui/framework/fly_to_pos.h"
 
 namespace zestora {
 namespace {
@@ -95,6 +96,42 @@ TEST_F(ResultScreenTest, StarsLightAgainAfterLeavingByHome) {
     EXPECT_EQ(engine::findObject("CoinReward")->findInChildren<engine::Text>()->text(), fmt::format(" {}", score));
     play("tap Win/Next");
     EXPECT_EQ(openScreens(), (Names{"UIHomeScreen", "UICuisineScreen", "UILevelSelect", "UIMarket"}));
+}
+
+TEST_F(ResultScreenTest, AQuitLevelLeavesNoStarToTheNextResult) {
+    openLevel();
+    startLevel();
+    CkCoinCounter::IncrementCoinScore(level().coinsRequiredForStars.back());
+    play("wait 1\ntap LevelHud/Pause\nwait 1\ntap QuitLevel\nwait 1\ntap Yes\nwait 3");
+    play("tap UICuisineScreen/NorthernDelight\nwait 3\ntap Level1");
+    startLevel();
+    endLevelWith(1);
+    play("until Win/Star1/Lit 3\nwait 4\ngone Win/Star2/Lit 0");
+}
+
+TEST_F(ResultScreenTest, EverythingIsPaidWhenThePoolHasNoCoinLeft) {
+    openLevel();
+    startLevel();
+    while (UIFlyToPos::take("Coin_ToHUD", {})) {
+    }
+    const int before = coins();
+    const int score = endLevelWith(3);
+    play("wait 4\n" + std::string(watchVideo) + "wait 4");
+    EXPECT_EQ(coins(), before + 2 * score + level().levelBojectiveBonusAmount);
+}
+
+TEST_F(ResultScreenTest, StarEffectsGoOneByOneAndNoFurther) {
+    openLevel();
+    startLevel();
+    endLevelWith(3);
+    playthrough.wait(4);
+    UIResultScreen& screen = UIResultScreen::inUse();
+    for (const auto& effect : screen.vfxStars) {
+        EXPECT_TRUE(effect->isActiveSelf());
+        screen.DisableEffects();
+        EXPECT_FALSE(effect->isActiveSelf());
+    }
+    EXPECT_NO_THROW(screen.DisableEffects());
 }
 
 TEST_F(ResultScreenTest, ALossPaysItsCoinsAndLeadsToLevelSelect) {

@@ -6,6 +6,8 @@
 #include "drive/kitchens.h"
 #include "engine/draw/camera.h"
 #include "engine/space/collider.h"
+#include "platform/services.h"
+#include "support/event_log.h"
 #include "support/game_test.h"
 #include "ui/framework/shown.h"
 #include "ui/framework/ui_root.h"
@@ -19,6 +21,8 @@ using LessonTarget = ckKitchenControllerBase::LessonTarget;
 
 class Tutorial : public support::GameTest {
 protected:
+    enum class Strays { No, Yes };
+
     static constexpr int winsThatUnlockNothing = 20;
 
     static UItutorial& overlay() { return *uiRoot().tutorial; }
@@ -63,9 +67,38 @@ protected:
             << drive::describeScreen();
     }
 
+    /// Taps every control but the step's target, presses the back key, and expects nothing to come of it.
+    void strayEverywhere() {
+        playthrough.wait(1);
+        const auto target = overlay().tempStationObj;
+        const auto situation = [] {
+            const auto chef = PlayerController::player;
+            return std::tuple(overlay().tempStationObj, state(), uiRoot().navigations.rootObjs,
+                              ckGameController::playerDaya->_coins, chef && chef->isMove, isShown(uiPopups().backPanel));
+        };
+        const auto before = situation();
+        for (const drive::Target& control : drive::controls()) {
+            const engine::Vec2 point = engine::Camera::main()->screenToWorld(control.box.centre());
+            const auto collider = engine::raycast(point);
+            const bool isTarget = target->hasRect() ? target->worldBox().contains(point)
+                                                    : collider && &collider->object() == &*target;
+            if (!isTarget) {
+                playthrough.tap(control.box.centre());
+                playthrough.wait(0.05f);
+                ASSERT_TRUE(situation() == before) << control.object->path() << " instead of " << target->path();
+            }
+        }
+        play("back\nwait 0.2");
+        ASSERT_TRUE(situation() == before) << "the back key at " << target->path();
+    }
+
     /// Taps the hand whenever it shows, as an impatient player does.
-    void followToTheEnd() {
+    void followToTheEnd(Strays strays = Strays::No) {
+        engine::Ref<engine::Object> strayedFrom;
         for (int turn = 0; turn < 120 && overlay().isChainRunning(); ++turn) {
+            if (strays == Strays::Yes && std::exchange(strayedFrom, overlay().tempStationObj) != overlay().tempStationObj) {
+                ASSERT_NO_FATAL_FAILURE(strayEverywhere());
+            }
             ASSERT_FALSE(drive::isPresent("Report the Bug")) << overlay().tempStationObj->path();
             if (const auto hand = drive::findTarget("UItutorial/Pointer")) {
                 playthrough.tap(hand->box.centre());
@@ -108,6 +141,58 @@ const Lesson lessons[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, EveryKindOfLesson, ::testing::ValuesIn(lessons),
                          [](const auto& each) { return fmt::format("{}_{}", each.param.kitchen, each.param.level); });
+
+class NorthernLesson : public Tutorial, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NorthernLesson, AnswersOnlyWhereTheHandPoints) {
+    const int level = GetParam();
+    play(fmt::format("progress north {}", level - 1));
+    play(fmt::format(R"(prepare {{"iCurrentStars": [0, 0, 0, 0], "CuisinData": [{{"currentLevel": {}}}]}})", level));
+    include("open_level_select");
+    play(fmt::format("tap Level{}", level));
+    include("start_level");
+    ASSERT_NO_FATAL_FAILURE(waitForChain());
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
+    EXPECT_TRUE(playthrough.waitUntil([] { return state() == GameState::InGame; }, 2));
+}
+
+// play/northern_lessons.play has the first three levels.
+INSTANTIATE_TEST_SUITE_P(Tutorial, NorthernLesson,
+                         ::testing::Values(4, 5, 6, 8, 10, 12, 15, 18, 21, 25, 27, 32, 35, 38, 41, 44, 48),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(Tutorial, ANewPlayerCannotStrayFromTheWayToTheFirstDish) {
+    play("until Skip\ntap Skip\nuntil UILoadingScreen/Root\ngone UILoadingScreen/Root");
+    for (const char* sentence : {"Namaste!", "We start in the North"}) {
+        play(fmt::format("until \"{}\"\nwait 1", sentence));
+        ASSERT_NO_FATAL_FAILURE(strayEverywhere());
+        play(fmt::format("follow \"{}\"", sentence));
+    }
+
+    include("close_recipe");
+    play("wait 0.1\nuntil UIFoodProcess/Root 0\ngone \"Tap to pick\" 0\ngone UIhand/Root 0\nuntil \"Tap to pick\" 0.5");
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
+}
+
+TEST_F(Tutorial, TheMarketsLessonCannotBeLeftByAnotherButton) {
+    play("progress north 8");
+    include("open_market");
+    play("send UItutorial StartTestTutorial 2\nwait 1");
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
+    play("expect CuisinData.0.listUiTutorialID.3 2\nuntil Level9 2");
+}
+
+TEST_F(Tutorial, TheNewSouthernComboReportsItsStepsInOrder) {
+    startLevel("south2", 13, 11);
+    ASSERT_NO_FATAL_FAILURE(waitForChain());
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd());
+
+    const auto steps = support::EventLog(platform::services().dataFolder.file("analytics.jsonl")).parametersOf("FTUE");
+    ASSERT_EQ(steps.size(), 7) << ::testing::PrintToString(steps);
+    for (int number = 221; const std::string& step : steps) {
+        EXPECT_NE(step.find(std::to_string(number++)), std::string::npos) << step;
+    }
+}
 
 TEST_F(Tutorial, TapsBesideTheTargetAndTheBackKeyDoNothing) {
     startLevel("north", 8, 0);
@@ -165,6 +250,24 @@ TEST_F(Tutorial, ThePowerUpCardGivesTwentyGems) {
     playHome("north 4");
     play("send UICustomTutorial ShowPowerUpSelectionTut\nwait 1\ntap PowerUpCard/Claim\ngone PowerUpCard 1\nwait 3");
     play("expect _gems 20\nexpect CuisinData.0.isPowerupSelectionTutorialFinished true");
+}
+
+TEST_F(Tutorial, TheOtherCardsLeadOnAndClose) {
+    playHome("north 6");
+    ckGameController::CuisineInfo().isDailyChallengeTutorialFinished = false;
+    play(R"(send UICustomTutorial ShowDailyChallengeTut
+            wait 1
+            tap ShowMe
+            expect CuisinData.0.isDailyChallengeTutorialFinished true
+            wait 1
+            tap Board/Close
+            send UICustomTutorial OnWhatsNewClaimButtonPressed
+            expect _gems 20
+            wait 1
+            tap TourCard/Next
+            tap TourCard/Next
+            tap TourCard/Next
+            gone UICustomTutorial/Root 0)");
 }
 
 }  // namespace

@@ -107,7 +107,10 @@ TEST_F(MenuWidgets, AlphaFiltersLetPressesThroughClearPixels) {
     auto& stretched = wide.get<AlphaRaycastFilter>();
     EXPECT_TRUE(sliced.acceptsPress({0, 0}));
     EXPECT_TRUE(stretched.acceptsPress({0, 0}));
-    EXPECT_FALSE(sliced.acceptsPress({480, 28})) << "the very corner";
+    for (const engine::Vec2 corner : {engine::Vec2(480, 28), {-480, -28}, {2000, 500}}) {
+        EXPECT_FALSE(sliced.acceptsPress(corner));
+        EXPECT_FALSE(stretched.acceptsPress(corner));
+    }
 
     // Past the rounded corner of the nine-slice, but within it when the picture is stretched evenly.
     EXPECT_TRUE(sliced.acceptsPress({-440, 22}));

@@ -22,9 +22,19 @@ char32_t standInFor(char32_t character) {
     return character == '\t' || character == U'\u00a0' ? ' ' : '?';
 }
 
+/// The title face is a script, whose capitals cannot be read side by side.
+Font legibleFont(Font wanted, std::string_view text) {
+    const auto isCapital = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+    const auto bothCapitals = [isCapital](char first, char second) { return isCapital(first) && isCapital(second); };
+    const bool isInCapitals = std::ranges::adjacent_find(text, bothCapitals) != text.end() &&
+                              std::ranges::none_of(text, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+    return isInCapitals ? Font::Body : wanted;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view markup, const TextStyle& wanted, Color color, Vec2 room) : style(wanted) {
+    style.font = legibleFont(wanted.font, markup);
     shape(markup, color);
     std::vector<Line> broken;
     while (true) {

@@ -123,6 +123,7 @@ void UIFoodProcess::OnCloseButton() {
         return;
     }
     ckGameController::DoBlur(false);
+    ports::screens().hideHand();
     root->get<engine::Animator>().setTrigger("Out");
     invoke(&UIFoodProcess::Hide, closeSeconds);
     if (play::isLesson()) {

@@ -55,6 +55,14 @@ bool isBackKeyBlocked(const UIRoot& ui) {
            isShown(ui.uiCustomTutorial) || isShown(ui.AnimationPrefeb) || isShown(ui.popups->settings->signInPanel);
 }
 
+/// The screens that the offer opens go first. Left on the stack, they would come back after the result.
+void leaveContinueOffer(UIRoot& ui) {
+    if (!closeIfShown(ui.popups->uiinsufficienGems, &UIInsufficientGemsPopup::OnHide) &&
+        !closeIfShown(ui.iapData, &ckIAPData::Hide)) {
+        ui.CloseContinuePopup();
+    }
+}
+
 // Each of these is true when the press has been dealt with. A few popups close and let the press go on.
 
 bool closeFrontmost(UIRoot& ui) {
@@ -151,7 +159,7 @@ bool closeSettingsPanel(UISettingsPanel& settings) {
 }
 
 bool showsBanner(const engine::Ref<UIGameInfo>& banners) {
-    return banners && (isShown(banners->startObject) || isShown(banners->endObject));
+    return isShown(banners->startObject) || isShown(banners->endObject);
 }
 
 bool togglePause(UIPopups& popups) {

@@ -1,22 +1,12 @@
 #include "ui/framework/base_property.h"
 
-#include "engine/anim/animator.h"
 #include "engine/scene/object.h"
 #include "ui/framework/ui_root.h"
+#include "ui/ingame/common.h"
 
 namespace zestora {
 
 ENGINE_COMPONENT(UIBaseProperty);
-
-namespace {
-
-void animateIn(const engine::Ref<engine::Object>& object) {
-    if (const auto animator = object ? object->find<engine::Animator>() : nullptr) {
-        animator->setTrigger("In");
-    }
-}
-
-}  // namespace
 
 void UIBaseProperty::describe(formats::Fields<UIBaseProperty>& field) {
     field("root", &UIBaseProperty::root);
@@ -33,7 +23,7 @@ void UIBaseProperty::expose(engine::Operations<UIBaseProperty>& operation) {
 
 void UIBaseProperty::Show() {
     root->setActive(true);
-    animateIn(root);
+    ingame::trigger(root, "In");
     uiRoot().AddNavigations(object());
     uiRoot().playSound(uiRoot().uiAudio.uiPopupIn);
 }
@@ -50,7 +40,7 @@ void UIBaseProperty::HideRoot() {
 
 void UIBaseProperty::ShowRoot() {
     root->setActive(true);
-    animateIn(animatorRoot);
+    ingame::trigger(animatorRoot, "In");
     uiRoot().playSound(uiRoot().uiAudio.uiPopupIn);
 }
 

@@ -1,4 +1,3 @@
-#include "core/game/game_controller.h"
 #include "core/ports/screens.h"
 #include "economy/insufficient_coin.h"
 #include "economy/insufficient_gems_popup.h"
@@ -14,14 +13,6 @@
 namespace zestora {
 
 namespace {
-
-bool isFestival() {
-    return ckGameController::CurrentCusine() == EnumCusine::SpecialEventCuisine;
-}
-
-UIGameInfo& banners() {
-    return *(isFestival() ? uiPopups().holiGameInfo : uiPopups().gameInfo);
-}
 
 /// Passes what gameplay asks of the interface on to the screens that `UIRoot` knows.
 class UIScreensPort final : public engine::Component, public ports::ScreensPort {
@@ -46,8 +37,8 @@ public:
     void pointHandAt(engine::Object& target) override { uiRoot().hand->SetHandObject(target); }
     void hideHand() override { uiRoot().hand->Disablehand(); }
 
-    bool isStartBannerShown() const override { return isShown(banners().startObject); }
-    bool isEndBannerShown() const override { return isShown(banners().endObject); }
+    bool isStartBannerShown() const override { return isShown(UIGameInfo::inUse().startObject); }
+    bool isEndBannerShown() const override { return isShown(UIGameInfo::inUse().endObject); }
     void showPausePopup() override { uiPopups().pausemenu->Show(); }
 
     void showResults() override { UIResultScreen::inUse().ShowWinScreen(); }

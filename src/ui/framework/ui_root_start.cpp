@@ -10,6 +10,7 @@
 #include "ui/framework/ui_root.h"
 #include "ui/framework/widgets/progress_bar.h"
 #include "ui/framework/widgets/screen_fit.h"
+#include "ui/ingame/common.h"
 #include "ui/ingame/hud.h"
 #include "ui/ingame/result_screen.h"
 #include "ui/menus/home_screen.h"
@@ -28,12 +29,6 @@ Record remoteRecord(std::string_view key) {
     return readRemote<Record>(ckFireCompleteTask::text(key)).value_or(Record{});
 }
 
-void setShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
 }  // namespace
 
 void UIRoot::start() {
@@ -49,9 +44,7 @@ void UIRoot::start() {
     invoke(&UIRoot::LoadInitialGame, homeScreenDelay);
     invoke(&UIRoot::StartLoading, loadingScreenDelay);
 
-    if (cheatManager) {
-        cheatManager->Init();
-    }
+    cheatManager->Init();
     LoginCall::DeviceLogin();
 }
 
@@ -67,9 +60,7 @@ void UIRoot::ScaleForNewResolution() {
         return;
     }
     for (const auto& panel : {shoppanel, marketpanel}) {
-        if (panel) {
-            panel->localScale = {ScaleForOddRes, ScaleForOddRes, 1};
-        }
+        panel->localScale = {ScaleForOddRes, ScaleForOddRes, 1};
     }
 }
 
@@ -95,7 +86,7 @@ void UIRoot::OnStartMenuPlayButton() {
         return;
     }
     PlayOneShot(uiAudio.storyAudioClip);
-    setShown(storyTextPanel, true);
+    ingame::setShown(storyTextPanel, true);
     HideLoadingBar();
     backGround->setActive(false);
     ckMainStory::instance->PlayStory();
@@ -106,7 +97,7 @@ void UIRoot::OnVideoEndCallback() {
     backGround->setActive(true);
     HideLoadingBar();
     ckGameController::playerDaya->isStoryPlayed = true;
-    setShown(storyTextPanel, false);
+    ingame::setShown(storyTextPanel, false);
     LoadInitialGame();
 
     const PlayerData& player = *ckGameController::playerDaya;

@@ -43,6 +43,10 @@ void UIGameInfo::expose(engine::Operations<UIGameInfo>& operation) {
     operation("SetEndInfo", &UIGameInfo::SetEndInfo);
 }
 
+UIGameInfo& UIGameInfo::inUse() {
+    return ingame::isFestival() ? *uiPopups().holiGameInfo : *uiPopups().gameInfo;
+}
+
 void UIGameInfo::onEnable() {
     listen(startAnimation->completed, &UIGameInfo::CompleteAnimation);
 }

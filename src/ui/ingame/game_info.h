@@ -15,6 +15,9 @@ public:
     static void describe(formats::Fields<UIGameInfo>& field);
     static void expose(engine::Operations<UIGameInfo>& operation);
 
+    /// The one for the open kitchen.
+    static UIGameInfo& inUse();
+
     engine::Ref<engine::Object> startObject;
     engine::Ref<engine::Object> endObject;
 

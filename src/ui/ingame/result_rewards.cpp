@@ -18,6 +18,7 @@ namespace {
 constexpr float countDelayAfterWin = 2.5f;
 constexpr float countDelayAfterLoss = 1;
 constexpr float supplyCountDelay = 0.4f;
+constexpr float counterPollSeconds = 0.3f;
 constexpr float bonusSeconds = 3.2f;
 constexpr float doublingOfferDelay = 2.8f;
 constexpr float buttonsDelay = 0.2f;
@@ -108,7 +109,7 @@ engine::Routine UIResultScreen::addToRow(UIRewards row, int amount) {
     counterOf(row).AddCounter(static_cast<float>(amount));
     Activate = false;
     while (!Activate) {
-        co_await engine::seconds(0.3f);
+        co_await engine::seconds(counterPollSeconds);
     }
 }
 

@@ -83,8 +83,7 @@ void UItutorial::LoadLevelFromTutorial() {
 
 void UItutorial::CommonLevelLoadActions() {
     ckSectionGeomatry::geomatry->kitchenController->UpdateProcessIdsActive();
-    const bool isFestival = ckGameController::CurrentCusine() == EnumCusine::SpecialEventCuisine;
-    (isFestival ? uiPopups().holiGameInfo : uiPopups().gameInfo)->SetStartInfo();
+    UIGameInfo::inUse().SetStartInfo();
     if (uiRoot().preLevelSelect->IsNewItemTutorialAhead()) {
         ckGameController::controller->StartTutorialSetup();
     } else {

@@ -87,6 +87,7 @@ void UItutorial::onEnable() {
 }
 
 void UItutorial::lateUpdate() {
+    giveWayToRecipe();
     if (isBurnLesson && !isTrashTutorial) {
         // A tap on the dustbin that was already on its way has ended the lesson out of turn.
         ForceFinishTutorial();

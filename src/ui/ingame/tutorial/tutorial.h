@@ -109,6 +109,7 @@ private:
     void focusOnStation(const engine::Object& station);
     void focusOnButton();
     void SetDialogBoxPosition();
+    void giveWayToRecipe();
 
     void GenerateElementsForMarketTut();
     void SetObjectsforUpgradeName();
