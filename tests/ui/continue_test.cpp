@@ -40,14 +40,6 @@ TEST_F(Continuing, TheOfflineNoticeGoesAlthoughTimeStandsStill) {
     EXPECT_EQ(engine::timeScale(), 0);
 }
 
-TEST_F(Continuing, TheBackKeyLeavesNoShortagePopupBehind) {
-    runOutOfTime();
-    play("tap ContinueWithGems\nwait 1\nback\nwait 1.1");
-    EXPECT_EQ(openScreens(), std::vector<std::string>{});
-    play("until ContinueWithGems 0\nback\nuntil Lose/Replay");
-    EXPECT_EQ(openScreens(), std::vector<std::string>{"UIResultScreen"});
-}
-
 TEST_F(Continuing, RemoteRecordsThatDoNotParseSwitchTheOffersOff) {
     const support::TemporaryFolder folder;
     formats::replaceFile(folder.file("remote.json"),

@@ -170,7 +170,9 @@ TEST_F(Tutorial, ANewPlayerCannotStrayFromTheWayToTheFirstDish) {
     }
 
     include("close_recipe");
-    play("wait 0.1\nuntil UIFoodProcess/Root 0\ngone \"Tap to pick\" 0\ngone UIhand/Root 0\nuntil \"Tap to pick\" 0.5");
+    tapOn(*lessonChains::targetAt(LessonTarget::Dustbin));
+    EXPECT_TRUE(PlayerController::player->playerTargetList.empty());
+    play("until UIFoodProcess/Root 0\ngone \"Tap to pick\" 0\ngone UIhand/Root 0\nuntil \"Tap to pick\" 0.5");
     ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
 }
 

@@ -55,14 +55,6 @@ bool isBackKeyBlocked(const UIRoot& ui) {
            isShown(ui.uiCustomTutorial) || isShown(ui.AnimationPrefeb) || isShown(ui.popups->settings->signInPanel);
 }
 
-/// The screens that the offer opens go first. Left on the stack, they would come back after the result.
-void leaveContinueOffer(UIRoot& ui) {
-    if (!closeIfShown(ui.popups->uiinsufficienGems, &UIInsufficientGemsPopup::OnHide) &&
-        !closeIfShown(ui.iapData, &ckIAPData::Hide)) {
-        ui.CloseContinuePopup();
-    }
-}
-
 // Each of these is true when the press has been dealt with. A few popups close and let the press go on.
 
 bool closeFrontmost(UIRoot& ui) {
@@ -191,7 +183,7 @@ void UIRoot::update() {
 
 void UIRoot::BackButtonPressed() {
     if (isContinuePopupExist) {
-        leaveContinueOffer(*this);
+        CloseContinuePopup();
         return;
     }
     const bool isDealtWith = isBackKeyBlocked(*this) || closeFrontmost(*this) || popups->isClosingAnyPopup() ||

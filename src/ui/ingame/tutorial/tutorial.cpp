@@ -6,6 +6,7 @@
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
 #include "engine/anim/skeleton.h"
+#include "engine/draw/layer.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/space/collider.h"
@@ -87,7 +88,6 @@ void UItutorial::onEnable() {
 }
 
 void UItutorial::lateUpdate() {
-    giveWayToRecipe();
     if (isBurnLesson && !isTrashTutorial) {
         // A tap on the dustbin that was already on its way has ended the lesson out of turn.
         ForceFinishTutorial();
@@ -198,6 +198,10 @@ void UItutorial::showBackPanel(bool shown) {
 }
 
 bool UItutorial::isMaskPressed() const {
+    // While the overlay gives way to a popup its mask takes no presses, and they are not meant for the chef either.
+    if (!object().get<engine::Opacity>().blocksPresses) {
+        return true;
+    }
     // The flag alone is not enough: the status check clears it under a resting finger, and puts the back panel up
     // only some frames after the chef has set off.
     const auto pressed = engine::objectAt(engine::input().pointer());

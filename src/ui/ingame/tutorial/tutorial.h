@@ -109,7 +109,6 @@ private:
     void focusOnStation(const engine::Object& station);
     void focusOnButton();
     void SetDialogBoxPosition();
-    void giveWayToRecipe();
 
     void GenerateElementsForMarketTut();
     void SetObjectsforUpgradeName();

@@ -1,14 +1,10 @@
 #include "actors/tables/customer_location.h"
 #include "economy/upgrade_card.h"
 #include "engine/anim/skeleton.h"
-#include "engine/draw/layer.h"
 #include "engine/engine.h"
 #include "engine/space/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "kitchen/recipe/food_process.h"
-#include "ui/framework/shown.h"
-#include "ui/framework/ui_root.h"
 #include "ui/ingame/tutorial/tutorial.h"
 
 #include <algorithm>
@@ -24,7 +20,6 @@ constexpr engine::Vec2 cardFocusSize{230, 320};
 constexpr engine::Vec3 pointerOffset{8.7f, -12.3f, 0};
 constexpr float stationMargin = 24;
 constexpr float smallestHole = 96;
-constexpr float fadeSeconds = 0.15f;
 constexpr float coinPileReach = 1.1f;  ///< world units
 
 std::vector<engine::Box> tapBoxesOf(const engine::Object& station) {
@@ -147,12 +142,6 @@ void UItutorial::SetDialogBoxPosition() {
     UserForFlipSpeechTutotial->localRotation.y = onLeft ? 180 : 0;
     moveToSide(speechBubbleArrow->object(), onLeft);
     moveToSide(*UserForFlipSpeechTutotial, onLeft);
-}
-
-/// A lesson's first step begins as the recipe popup starts to close, and must not show through it.
-void UItutorial::giveWayToRecipe() {
-    float& alpha = root->get<engine::Opacity>().alpha;
-    alpha = isShown(uiPopups().foodProcess) ? 0 : engine::moveTowards(alpha, 1, engine::stepSeconds / fadeSeconds);
 }
 
 engine::Vec3 UItutorial::getPositionWithoutPivote(engine::Object& rect) {
