@@ -16,8 +16,11 @@ bool hasDayTurned(int hour, formats::DateTime since, formats::DateTime now) {
 }
 
 formats::DateTime storedTime(std::string_view key) {
+    constexpr int lastYear = 9999;
     const std::optional<std::int64_t> binary = formats::parseLong(platform::services().preferences.getString(key));
-    return binary ? formats::DateTime::fromBinary(*binary) : formats::DateTime();
+    const formats::DateTime time = formats::DateTime::fromBinary(binary.value_or(0));
+    // A number beyond the calendar reads as its last moment, which would hold the next day off for ever.
+    return time.year() < lastYear ? time : formats::DateTime();
 }
 
 void storeTime(std::string_view key, formats::DateTime time) {

@@ -84,9 +84,15 @@ void dcOperationManager::showVideo() {
     if (!onlineScreens::requireInternet()) {
         return;
     }
-    ThirdPartyController::Instance()->ShowVideoAd(
-        WatchAdForGEm ? PointName::Daily_Challenge_Screen : PointName::ReRoll_Screen, {},
-        whileAlive([this] { RewardedVideoCompleted(); }), whileAlive(RewardedVideoFailed));
+    // The reward comes a moment after the video, and a tap in between must not change what it buys.
+    const auto completed = [this, slot = buttonId, isExtra = popup().isExtraTask] {
+        buttonId = slot;
+        popup().isExtraTask = isExtra;
+        RewardedVideoCompleted();
+    };
+    ThirdPartyController::Instance()->ShowVideoAd(WatchAdForGEm ? PointName::Daily_Challenge_Screen
+                                                                : PointName::ReRoll_Screen,
+                                                  {}, whileAlive(completed), whileAlive(RewardedVideoFailed));
 }
 
 void dcOperationManager::RewardedVideoCompleted() {

@@ -86,6 +86,9 @@ TEST(FirstDay, LeavesItsEventsInOrder) {
     EXPECT_EQ(events.parametersOf("Online_Video_Ad_Shown"),
               Texts{R"({"Screen_Name":"Result_Screen","Cuisine_Number":0,"Level_Number":1})"});
     EXPECT_EQ(events.parametersOf("Online_Video_Ad_Closed"), Texts{});
+    const std::string claim = events.parametersOf("Daily_Reward").at(0);
+    EXPECT_TRUE(claim.starts_with(R"({"Level_Number":1,"Daily_Reward_Name":")")) << claim;
+    EXPECT_TRUE(claim.ends_with(R"("Mini_Game_Click":"False","MiniGame_x_Reward":""})")) << claim;
 
     EXPECT_TRUE(support::EventLog(folder.file("app-events.jsonl"))
                     .hasInOrder({"Level1_Tutorial_start", "Completed_Level_1", "Online_Video_Ad_Requested",

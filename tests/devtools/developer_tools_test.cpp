@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "formats/json.h"
+#include "liveops/daily_challenge_controller.h"
 #include "platform/notifications.h"
 #include "support/event_log.h"
 #include "support/temporary_folder.h"
@@ -127,10 +128,16 @@ TEST_F(DeveloperTools, TheFrameRateDisplayFollowsTheDrawnFrames) {
     EXPECT_EQ(display->caption(), "40.0 ms - 25 fps ");
 }
 
-TEST_F(DeveloperTools, TheDailyButtonsResetTheCapsAndScheduleAReminder) {
+TEST_F(DeveloperTools, TheDailyButtonsDrawTasksResetTheCapsAndScheduleAReminder) {
+    play("progress north 7");
     launchAsDeveloper();
     press("Hack");
+    const TaskList tasksBefore = ckDailyChallengeController::dailyData.currentList;
+    ASSERT_EQ(tasksBefore.size(), 3U);
     press("Rest Task");
+    EXPECT_EQ(ckDailyChallengeController::dailyData.unavaliableList, tasksBefore);
+    EXPECT_NE(ckDailyChallengeController::dailyData.currentList, tasksBefore);
+
     player().continueDailyCap = 3;
     press("LEVELJUMP");
     play("wait 1\ntap ResetCaps\nexpect continueDailyCap 0");

@@ -3,6 +3,8 @@
 #include "liveops/daily_challenge_controller.h"
 #include "liveops/operation_manager.h"
 
+#include <map>
+
 namespace zestora {
 namespace {
 
@@ -145,6 +147,76 @@ TEST_F(DailyChallengesTest, TooFewGemsLeadToAVideoUntilTheDaysCap) {
     EXPECT_EQ(player()._gems, 3);
     EXPECT_EQ(ids(), drawn);
     play("tap GemsForVideo\nuntil UIInsufficientGemsPopup/Root 1\ngone UIDailyChallengePopUp/Root 0");
+}
+
+TEST_F(DailyChallengesTest, DrawsOnlyWhatThePlayerCanDoAndNoRareTaskByDefault) {
+    install();
+    const auto raritiesOf = [](int draws) {
+        std::map<TaskType, int> counts;
+        for (int draw = 0; draw < draws; ++draw) {
+            const auto drawn = dcOperationManager::instance->GetValidTask();
+            EXPECT_EQ(drawn->cusineNumber, 1) << drawn->name;
+            ++counts[drawn->taskType];
+        }
+        return counts;
+    };
+    auto counts = raritiesOf(1000);
+    EXPECT_NEAR(counts[TaskType::Common], 600, 60);
+    EXPECT_EQ(counts[TaskType::Rare], 0);
+
+    dcOperationManager::instance->PercentForRare = 90;
+    counts = raritiesOf(1000);
+    EXPECT_NEAR(counts[TaskType::Rare], 300, 60);
+    EXPECT_NEAR(counts[TaskType::Epic], 100, 40);
+}
+
+TEST_F(DailyChallengesTest, ClaimsAndRerollsAreReportedWithTheirOwnTasks) {
+    install(R"({"_gems": 4, "dcLT": 7})");
+    complete(2);
+    const ckTask claimed = task(2);
+    const auto reported = [](const ckTask& which, const std::string& details) {
+        return std::vector{fmt::format(
+            R"({{"Level_Number":0,"DailyChallangeName":"{}","Challenge_Difficulty_Level":"{}",{},"Build":"{}"}})",
+            which.name, formats::enumName(which.taskType), details, platform::services().device.appVersion)};
+    };
+    openPopup();
+    play("tap Slot1/Reroll\nwait 0.6\ntap RerollForGems\nwait 0.6\ntap Slot3/Claim");
+
+    const std::string counts = R"("Challenges_Completed_per_day":1,"Challenges_Completed_Lifetime":8)";
+    EXPECT_EQ(events().parametersOf("Daily_Challenge_Reroll"),
+              reported(task(0), R"("Sink_Gems":4,"Ad_Watched":"False","Fourth_Challenge_Unlocked":"No")"));
+    EXPECT_EQ(events().parametersOf("Daily_Challenges_Completed"), reported(claimed, counts));
+    EXPECT_EQ(events().parametersOf("Daily_Challenges_Reward"),
+              reported(claimed, fmt::format(R"({},"Source_Coins":{})", counts, claimed.rewardCoinCount)));
+}
+
+TEST_F(DailyChallengesTest, AVideoRenewsTheSlotThatAskedForIt) {
+    install();
+    complete(1);
+    const auto drawn = ids();
+    openPopup();
+    play("tap Slot1/Reroll\nwait 0.6\ntap RerollForVideo\nuntil VideoCard/Root\ngone VideoCard/Root");
+    // The reward follows the video by half a second.
+    play("tap RerollOffer/Close\ntap Slot2/Claim\nwait 1");
+    EXPECT_NE(task(0).id, drawn.at(0));
+    EXPECT_EQ(task(1).id, drawn.at(1));
+    EXPECT_EQ(player().totalReRoll, 2);
+}
+
+TEST_F(DailyChallengesTest, GarbledDatesCountAsMissing) {
+    install();
+    const std::array keys{"StoreDailyChallengeDate", "storeDailyRewardDateKey", "FirstLaunchDate", "LastReset"};
+    for (const char* garbage : {"soon", "-1", "9223372036854775807"}) {
+        for (const char* key : keys) {
+            preferences().setString(key, garbage);
+        }
+        const auto drawn = ids();
+        play("wait 0.1");
+        launchAt("2027-01-05T10:00:00");
+        play("wait 2");
+        EXPECT_NE(ids(), drawn) << garbage;
+        EXPECT_NE(preferences().getString("LastReset"), garbage);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "live_ops_test.h"
 #include "liveops/daily_reward_manager.h"
+#include "liveops/daily_reward_meter.h"
 
 namespace zestora {
 namespace {
@@ -101,6 +102,37 @@ TEST_F(DailyRewardTest, ARewardThatCannotBePaidStillLeadsOn) {
     install("2027-01-05T09:00:00");
     launchAt("2027-01-06T09:00:00");
     play("until \"Pick any one\"\ntap Card1/Pick\nuntil PickAnother 0.2");
+}
+
+TEST_F(DailyRewardTest, AVideoThatFailsLeavesTheOfferStanding) {
+    install("2027-01-05T09:00:00");
+    launchAt("2027-01-06T09:00:00");
+    turn(1, 0);
+    EXPECT_FALSE(drive::isPresent("GemVideo"));
+    platform::services().settings.ads.rewarded = false;
+    play("until PickAnother\nwait 0.5\ntap PickAnother\nuntil UIPopupInfo/OK 5\nwait 0.5\ntap UIPopupInfo/OK\nwait 1");
+    EXPECT_EQ(events().parametersOf("Online_Video_Ad_Failed").size(), 1U);
+
+    platform::services().settings.ads.rewarded = true;
+    play("tap PickAnother");
+    watchVideo();
+    turn(2, 1);
+    play("until SelectCuisine 3\nuntil GemVideo 0");
+}
+
+TEST_F(DailyRewardTest, TheMetersMultiplierIsReportedButNotPaid) {
+    install("2027-01-05T09:00:00");
+    launchAt("2027-01-06T09:00:00");
+    turn(1, 0);
+    play("until PickAnother\nsend DailyRewardManager RevealOnMeter\nuntil \"Claim 5x\" 10\ntap ClaimWithVideo");
+    watchVideo();
+    turn(2, 1);
+    const int multiplier =
+        engine::findComponent<DailyRewardMeter>(engine::Hidden::Include)->GetCurrentMultiplierValue();
+    EXPECT_GE(multiplier, 2);
+    const std::string claim = events().parametersOf("Daily_Reward").at(1);
+    EXPECT_TRUE(claim.ends_with(fmt::format(R"("Mini_Game_Click":"True","MiniGame_x_Reward":{}}})", multiplier)))
+        << claim;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "actors/power_up_controller.h"
 #include "live_ops_test.h"
 
 namespace zestora {
@@ -41,6 +42,20 @@ TEST_F(FestivalTest, AGiftIsPaidOnceHoweverOftenItIsTapped) {
     reachLevelSelect("2027-01-05T10:00:00");
     play("tap Festival\nwait 4");
     EXPECT_FALSE(drive::isPresent("HoliRewardUnlockPopup/Root"));
+}
+
+TEST_F(FestivalTest, AVideoEarnsThePowerUpOfItsLevel) {
+    openInJanuary();
+    play("progress north 24");
+    reachLevelSelect("2027-01-05T09:00:00");
+    play("tap Festival\nuntil HoliUILevel/Play\nwait 1\ntap HoliUILevel/Play\nuntil UIFestivalPreLevel/Play\nwait 1\n"
+         "tap UIFestivalPreLevel/WatchForPowerUp");
+    watchVideo();
+    EXPECT_EQ(ckGameController::CuisineInfo().lvlswithPowerUps, std::vector{1});
+    play("tap UIFestivalPreLevel/Play\nuntil LevelHud/Pause\nwait 5");
+    EXPECT_TRUE(ckPowerUpController::instance->isPowerUpActivated);
+    EXPECT_TRUE(ckGameController::CuisineInfo().lvlswithPowerUps.empty());
+    EXPECT_TRUE(events().hasInOrder({"POWERUP_SOURCED", "Online_Video_Ad_Completed", "Start_Level"}));
 }
 
 }  // namespace

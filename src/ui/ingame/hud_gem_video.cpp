@@ -2,8 +2,10 @@
 #include "core/config/remote_data_controller.h"
 #include "core/game/game_controller.h"
 #include "engine/engine.h"
+#include "liveops/daily_reward_manager.h"
 #include "online/online_screens.h"
 #include "online/third_party_controller.h"
+#include "ui/framework/shown.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/hud.h"
 #include "ui/ingame/result_screen.h"
@@ -31,7 +33,8 @@ bool isVideoBarred() {
 }  // namespace
 
 void UIHUD::SetHUDGemAdsButton() {
-    worldHud.gemVideoRoot->setActive(true);
+    // At the launch the home screen shows again under an open daily reward.
+    worldHud.gemVideoRoot->setActive(!isShown(uiRoot().dailyRewardManager));
 }
 
 void UIHUD::OnGemNetworkButton() {
