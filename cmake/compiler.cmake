@@ -1,4 +1,5 @@
 option(ZESTORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ZESTORA_FUZZ "Build the fuzzers in tools/fuzz/; needs Clang" OFF)
 option(ZESTORA_WERROR "Treat warnings as errors" ON)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -26,4 +27,9 @@ if(ZESTORA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(zestora_options INTERFACE ${sanitizers})
     target_link_options(zestora_options INTERFACE ${sanitizers})
+endif()
+
+if(ZESTORA_FUZZ)
+    # Clang 14 cannot compile a coroutine with the check of function types.
+    target_compile_options(zestora_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

@@ -38,3 +38,5 @@ foreach(kitchen north south south2 coastal indochina festival)
     add_test(NAME campaign.${kitchen} COMMAND zestora-drive campaign --kitchen ${kitchen} --verify)
     set_tests_properties(campaign.${kitchen} PROPERTIES LABELS campaign TIMEOUT 3600)
 endforeach()
+
+add_test(NAME save.survives_kills COMMAND zestora-drive kills 20)

@@ -10,11 +10,6 @@
 
 namespace zestora::levelCache {
 
-bool isCuisineName(std::string_view name) {
-    constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
-    return !name.empty() && name.find_first_not_of(allowed) == std::string_view::npos;
-}
-
 bool isPlayableLevel(std::string_view xml, EnumCusine cuisine) {
     // No kitchen stands yet to say how many slots it has; the level loader checks that.
     constexpr int anySlot = std::numeric_limits<int>::max();

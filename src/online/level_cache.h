@@ -12,7 +12,11 @@ namespace zestora::levelCache {
 inline constexpr int maxLevelCount = 1000;
 
 /// Letters, digits, "_" and "-" only.
-bool isCuisineName(std::string_view name);
+inline bool isCuisineName(std::string_view name) {
+    constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+    return !name.empty() && name.find_first_not_of(allowed) == std::string_view::npos;
+}
+
 bool isPlayableLevel(std::string_view xml, EnumCusine cuisine);
 
 /// Whether anything was ever stored.

@@ -134,6 +134,12 @@ TEST_F(GameController, ThePurseChecksNothingAndShowsEveryChange) {
     EXPECT_EQ(player().TotalGems_Spend, 2);
 }
 
+TEST_F(GameController, AHugeRewardDoesNotWrapIntoADebt) {
+    constexpr int most = std::numeric_limits<int>::max();
+    game().UpdateCurrencyAndUI(most, 0, 0);
+    EXPECT_EQ(player()._coins, most);
+}
+
 TEST_F(GameController, SuppliesRegenerateWhileAwayUpToTheCap) {
     const struct {
         int before;

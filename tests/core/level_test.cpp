@@ -86,6 +86,7 @@ TEST_F(Levels, AnUnsoundStoredFileIsPassedOverAndAMissingLevelChangesNothing) {
         changed([](Level& level) { level.currentLevelItemNeeded[0].itemID = 99; }),
         changed([](Level& level) { level.currentLevelItemNeeded[0].itemQuantity = 1; }),
         changed([](Level& level) { level.currentLevelItemNeeded[0].itemQuantity = 2'000'000'000; }),
+        formats::toXml(levelOf(extraLevel, std::vector(1001, 0))),
     };
     levels().useLevel(levelOf(7, {0}));
     for (const std::string& xml : unsound) {

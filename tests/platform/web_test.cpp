@@ -63,6 +63,20 @@ TEST_F(Web, OnlyAWholeSuccessfulAnswerIsOk) {
     }
 }
 
+TEST_F(Web, AServerWithASelfSignedCertificateIsNotAsked) {
+    const std::string pem = folder.file("server.pem");
+    const std::string makeCertificate =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout - 2>/dev/null >";
+    ASSERT_EQ(std::system((makeCertificate + pem).c_str()), 0);
+    support::LoopbackServer impostor(pem);
+    impostor.serve("/level", {"served"});
+
+    const HttpResponse response = get("https://" + impostor.hostAndPort() + "/level");
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    EXPECT_TRUE(impostor.requests().empty());
+}
+
 TEST_F(Web, ASilentServerBlocksNoFrameAndTimesOut) {
     server.serve("/", {.delivery = Reply::Delivery::Silent});
     services().http.get(server.address("/"), {});

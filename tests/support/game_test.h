@@ -20,9 +20,12 @@ protected:
         drive::Script(playthrough).runFile(fmt::format("{}/parts/{}.play", ZESTORA_PLAY_FOLDER, part));
     }
 
-    /// Starts on the home screen with that progress ("north 12"), and puts the daily reward away.
-    void playHome(const std::string& progress) {
-        play("progress " + progress + "\nuntil UILoadingScreen/Root\ngone UILoadingScreen/Root\nwait 1");
+    /// Starts on the home screen with that progress ("north 12") or else the saved one, and puts the daily reward away.
+    void playHome(const std::string& progress = {}) {
+        if (!progress.empty()) {
+            play("progress " + progress);
+        }
+        play("until UILoadingScreen/Root\ngone UILoadingScreen/Root\nwait 1");
         if (!drive::isPresent("SelectCuisine")) {
             play("back\nwait 1.1\nuntil SelectCuisine 2");
         }

@@ -15,6 +15,7 @@ public:
             Whole,
             Cut,     ///< announces the whole body, sends half of it and hangs up
             Silent,  ///< never answers
+            Slow,    ///< sends half of the body, and the rest at `finishSlowReplies`
         };
 
         std::string body;
@@ -30,11 +31,14 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    /// Speaks HTTPS when it is given a PEM file with a certificate and its key.
+    explicit LoopbackServer(const std::string& certificateFile = {});
     ~LoopbackServer();
 
     /// Sets the answer to GET and POST requests for a path such as "/config.json".
     void serve(const std::string& path, Reply reply);
+
+    void finishSlowReplies();
 
     std::string hostAndPort() const;
     std::string address(const std::string& path = {}) const { return "http://" + hostAndPort() + path; }

@@ -1,6 +1,7 @@
 #include "drive/campaign.h"
 #include "drive/check.h"
 #include "drive/gallery.h"
+#include "drive/kills.h"
 #include "drive/monkey.h"
 #include "drive/script.h"
 #include "formats/files.h"
@@ -22,6 +23,7 @@ private:
     void runMonkey();
     void addCampaign();
     void playCampaign();
+    void killRepeatedly();
     CLI::App& command(const std::string& name, const std::string& purpose, std::function<void()> work);
     drive::Playthrough& playthrough();
 
@@ -31,6 +33,7 @@ private:
     int monkeyTaps = 5000;
     drive::CampaignOptions campaign;
     bool verifies = false;
+    int killCount = 0;
     std::optional<drive::Playthrough> game;
     std::function<void()> chosenWork;
     formats::Json figures{{"failures", 0}};
@@ -71,6 +74,10 @@ void Driver::addCommands() {
     CLI::App& monkey = command("monkey", "Tap at random, and look for failures and dead ends", [this] { runMonkey(); });
     monkey.add_option("--taps", monkeyTaps)->capture_default_str();
     monkey.add_option("--from", path, "A script to play first, such as one that prepares a save");
+
+    command("kills", "Kill a game that keeps saving, and check its save each time", [this] { killRepeatedly(); })
+        .add_option("count", killCount)
+        ->required();
 
     command("gallery", "Save a picture of every screen, popup and kitchen",
             [this] { drive::takeGallery(options, path); })
@@ -126,6 +133,14 @@ void Driver::playCampaign() {
     figures["levels"] = total.levels;
     figures["won"] = total.won;
     figures["three_stars"] = total.threeStars;
+}
+
+void Driver::killRepeatedly() {
+    const drive::KillCounts counts = drive::killRepeatedly(options, killCount);
+    figures["kills"] = counts.kills;
+    figures["during_launch"] = counts.duringLaunch;
+    figures["during_write"] = counts.duringWrite;
+    figures["credits"] = counts.credits;
 }
 
 CLI::App& Driver::command(const std::string& name, const std::string& purpose, std::function<void()> work) {

@@ -6,6 +6,9 @@
 #include "engine/base/log.h"
 #include "platform/services.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zestora {
 
 namespace {
@@ -16,6 +19,12 @@ constexpr std::string_view signInRewardKey = "GiveGPGSSignInRewardOnIntro";
 constexpr int signInRewardPending = 1;
 constexpr int signInRewardGiven = 2;
 
+/// Amounts come from the remote configuration, and a huge reward must not wrap a balance round into a debt.
+void add(int& balance, std::int64_t amount) {
+    using Limits = std::numeric_limits<int>;
+    balance = static_cast<int>(std::clamp<std::int64_t>(balance + amount, Limits::min(), Limits::max()));
+}
+
 }  // namespace
 
 void ckGameController::UpdateCurrencyAndUI(int coins, int diamond, int supply, int /*xp*/) {
@@ -24,11 +33,11 @@ void ckGameController::UpdateCurrencyAndUI(int coins, int diamond, int supply, i
 
 void ckGameController::UpdateCurrency(int coins, int gem, int supply) {
     PlayerData& player = *playerDaya;
-    player._coins += coins;
-    player._gems += gem;
-    player._supplies += supply;
-    player.TotalCoins_Earned += coins;
-    player.TotalGems_Earned += gem;
+    add(player._coins, coins);
+    add(player._gems, gem);
+    add(player._supplies, supply);
+    add(player.TotalCoins_Earned, coins);
+    add(player.TotalGems_Earned, gem);
     if (player._supplies < player.supplyMaxAmount && !isSupplyAdding) {
         ReduceCurrentTime();
     }
@@ -38,10 +47,10 @@ void ckGameController::UpdateCurrency(int coins, int gem, int supply) {
 
 void ckGameController::UseCurrency(int coins, int gem, int supply, int /*xp*/) {
     PlayerData& player = *playerDaya;
-    player._coins -= coins;
-    player._gems -= gem;
-    player._supplies -= supply;
-    player.TotalGems_Spend += gem;
+    add(player._coins, -std::int64_t{coins});
+    add(player._gems, -std::int64_t{gem});
+    add(player._supplies, -std::int64_t{supply});
+    add(player.TotalGems_Spend, gem);
     UpdateUI();
     DataLoaderController::instance().Save();
 }

@@ -20,7 +20,7 @@
 #include "platform/services.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace zestora {
 
@@ -48,7 +48,7 @@ void reportLoadingTime() {
 }
 
 void reportLaunch(const PlayerData& player) {
-    const auto unlocked = std::ranges::count_if(player.CuisinData | std::views::take(regularCuisineCount),
+    const auto unlocked = std::ranges::count_if(std::span(player.CuisinData).first(regularCuisineCount),
                                                 &PlayerData::CuisineData::isCuisineIntroduced);
     ports::reports().reportLaunch({.overallLevel = player.overallLevel(),
                                    .userId = ports::cloud().signedInUserId(),

@@ -91,6 +91,7 @@ void checkLevel(const Level& level, EnumCusine cuisine, int slotCount) {
             "introduces a dish that the kitchen lacks");
     require(std::ranges::all_of(level.currentLevelItemNeeded, isSlot, &LevelData::itemID), level,
             "orders a dish that the kitchen lacks");
+    require(std::ssize(level.currentLevelItemNeeded) <= mostCustomers, level, "has too many lines");
     if (!level.isNewXML) {
         checkCounts(level, cuisine);
     }
