@@ -183,7 +183,7 @@ void UIRoot::update() {
 
 void UIRoot::BackButtonPressed() {
     if (isContinuePopupExist) {
-        CloseContinuePopup();
+        leaveContinueOffer(*this);
         return;
     }
     const bool isDealtWith = isBackKeyBlocked(*this) || closeFrontmost(*this) || popups->isClosingAnyPopup() ||
