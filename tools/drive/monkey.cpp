@@ -3,6 +3,7 @@
 #include "core/game/game_controller.h"
 #include "drive/play_level.h"
 #include "drive/screen.h"
+#include "ui/framework/base_property.h"
 #include "ui/framework/shown.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/tutorial/tutorial.h"
@@ -28,8 +29,8 @@ constexpr std::size_t regularCuisines = 4;
 constexpr int guidedLevels = 2;
 
 /// The names of controls that lead away from where the player is, the likeliest first.
-constexpr std::array waysOut{"Skip", "Stay", "QuitLevel", "Yes", "OK",   "NoThanks", "Later",
-                             "Home", "Close", "CloseRecipe", "Back", "Pause", "Next"};
+constexpr std::array waysOut{"Skip", "Stay",  "QuitLevel",   "Yes",  "OK",    "NoThanks", "Later",
+                             "Home", "Close", "CloseRecipe", "Back", "Pause", "Next",     "Resume"};
 
 std::vector<Target> reachableControls() {
     std::vector<Target> all = controls();
@@ -51,6 +52,18 @@ bool isLessonShown() {
     return zestora::UIRoot::root && zestora::isShown(zestora::uiRoot().tutorial);
 }
 
+void checkNoMenuCoversALevel() {
+    const auto gameplay = ckGameController::controller;
+    if (!gameplay || !gameplay->isGameStateInGame()) {
+        return;
+    }
+    for (const auto& screen : zestora::uiRoot().object().findAllInChildren<zestora::UIBaseProperty>()) {
+        if (zestora::isShown(screen)) {
+            throw StepError(screen->object().path() + " covers a running level");
+        }
+    }
+}
+
 void letBotPlay(Playthrough& playthrough, double seconds) {
     const double end = engine::realTime() + seconds;
     playLevel(playthrough, Pace::Brisk, [end] { return engine::realTime() < end; });
@@ -66,6 +79,7 @@ void Monkey::run(int tapCount) {
             dawdle();
             relaunchIfQuit();
             checkRecord();
+            checkNoMenuCoversALevel();
             if (++taps % tapsBetweenTripsHome == 0 || taps == tapCount) {
                 findWayHome();
             }
@@ -183,15 +197,16 @@ void Monkey::checkRecord() {
 
 void Monkey::findWayHome() {
     note("heading home");
-    int guidedLevelsLeft = 2 * guidedLevels;
+    constexpr double secondsOfASpell = 30;
+    int guidedSpellsLeft = 20;
     double spent = 0;
     while (!isPresent("SelectCuisine")) {
         if (spent > secondsToGetHome) {
             ++stuck;
             throw StepError("stuck");
         }
-        if (isInLevel() && isGuided() && guidedLevelsLeft-- > 0) {
-            playLevel(playthrough, Pace::Brisk);
+        if (isInLevel() && isGuided() && guidedSpellsLeft-- > 0) {
+            letBotPlay(playthrough, secondsOfASpell);
         }
         const double before = engine::realTime();
         stepHomewards();

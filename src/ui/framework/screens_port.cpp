@@ -2,6 +2,7 @@
 #include "economy/insufficient_coin.h"
 #include "economy/insufficient_gems_popup.h"
 #include "economy/outof_supplies.h"
+#include "ui/framework/base_property.h"
 #include "ui/framework/shown.h"
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/game_info.h"
@@ -18,6 +19,12 @@ namespace {
 class UIScreensPort final : public engine::Component, public ports::ScreensPort {
 public:
     void clearMenus() override {
+        // A level starts a moment after the tap that asks for it, which is time enough to open the store.
+        for (const auto& entry : uiRoot().navigations.rootObjs) {
+            if (const auto screen = entry ? entry->find<UIBaseProperty>() : nullptr) {
+                screen->DeactivateRoot();
+            }
+        }
         uiRoot().ClearNavigations();
         uiRoot().backGround->setActive(false);
     }
