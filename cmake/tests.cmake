@@ -7,7 +7,7 @@ function(zestora_tests name)
     list(TRANSFORM TESTS_FOLDERS PREPEND tests/)
     list(TRANSFORM TESTS_FOLDERS APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${TESTS_FOLDERS})
-    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${TESTS_USES} zestora_test_support GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
@@ -40,3 +40,12 @@ foreach(kitchen north south south2 coastal indochina festival)
 endforeach()
 
 add_test(NAME save.survives_kills COMMAND zestora-drive kills 20)
+
+# A short monkey from each kind of save, each against services in another mood.
+set(saves new middle late)
+set(moods failing silent working)
+foreach(save mood IN ZIP_LISTS saves moods)
+    set(folder ${PROJECT_SOURCE_DIR}/tests/monkey)
+    add_test(NAME monkey.${save}
+        COMMAND zestora-drive --settings ${folder}/services_${mood}.json monkey --from ${folder}/${save}.play --taps 1200)
+endforeach()

@@ -13,7 +13,9 @@ void ckAnalyticsManager::sendFlow(EventName::Name eventName, Value quantity, Val
         return;
     }
     const bool isPowerUp = eventName.Value == EventName::Powerup_Sourced.Value;
-    EventData data{{P::Level_Number, readings::currentLevelNumber()}, {isPowerUp ? P::Powerup_type : P::id_type, type}, {P::quantity, quantity}};
+    EventData data{{P::Level_Number, readings::currentLevelNumber()},
+                   {isPowerUp ? P::Powerup_type : P::id_type, type},
+                   {P::quantity, quantity}};
     data.insert(data.end(), extra.begin(), extra.end());
     sendAndList(eventName, data);
 }
@@ -46,70 +48,75 @@ void ckAnalyticsManager::SuppplySinked(Value Quantity, Value idType) const {
     sendFlow(EventName::Supplies_Sinked, Quantity, idType);
 }
 
-void ckAnalyticsManager::SetItemUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins, Value sink_Gems, Value screenName) const {
+void ckAnalyticsManager::SetItemUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
+                                             Value sink_Gems, Value screenName) const {
     const auto steps = UpgradeTotals::ofOpenCuisine().items;
-    setEvent(EventName::Item_Upgrade, {
-        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
-        {P::Item_Name, itemName},
-        {P::Sink_Coins, sink_Coins},
-        {P::Sink_Gems, sink_Gems},
-        {P::Screen_Name, screenName},
-        {P::Count_of_Upgrades_Items, steps.done},
-        {P::Available_Upgrades_Items, steps.available}});
+    setEvent(EventName::Item_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+                                       {P::Item_Name, itemName},
+                                       {P::Sink_Coins, sink_Coins},
+                                       {P::Sink_Gems, sink_Gems},
+                                       {P::Screen_Name, screenName},
+                                       {P::Count_of_Upgrades_Items, steps.done},
+                                       {P::Available_Upgrades_Items, steps.available}});
     CoinSinked(sink_Coins, screenName);
     GemSinked(sink_Gems, screenName);
 }
 
-void ckAnalyticsManager::SetStationUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins, Value /*sink_Gems*/, Value screenName) const {
+void ckAnalyticsManager::SetStationUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
+                                                Value /*sink_Gems*/, Value screenName) const {
     const auto steps = UpgradeTotals::ofOpenCuisine().appliances;
-    setEvent(EventName::Station_Upgrade, {
-        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
-        {P::Item_Name, itemName},
-        {P::Sink_Coins, sink_Coins},
-        {P::Screen_Name, screenName},
-        {P::Count_of_Upgrades_Appliance, steps.done},
-        {P::Available_Upgrades_Appliance, steps.available}});
+    setEvent(EventName::Station_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+                                          {P::Item_Name, itemName},
+                                          {P::Sink_Coins, sink_Coins},
+                                          {P::Screen_Name, screenName},
+                                          {P::Count_of_Upgrades_Appliance, steps.done},
+                                          {P::Available_Upgrades_Appliance, steps.available}});
     CoinSinked(sink_Coins, screenName);
 }
 
-void ckAnalyticsManager::SetDecorUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins, Value sink_Gems, Value screenName) const {
+void ckAnalyticsManager::SetDecorUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
+                                              Value sink_Gems, Value screenName) const {
     const auto steps = UpgradeTotals::ofOpenCuisine().decor;
-    setEvent(EventName::Decor_Upgrade, {
-        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
-        {P::Item_Name, itemName},
-        {P::Sink_Coins, sink_Coins},
-        {P::Sink_Gems, sink_Gems},
-        {P::Screen_Name, screenName},
-        {P::Count_of_Upgrades_Decor, steps.done},
-        {P::Available_Upgrades_Decor, steps.available}});
+    setEvent(EventName::Decor_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+                                        {P::Item_Name, itemName},
+                                        {P::Sink_Coins, sink_Coins},
+                                        {P::Sink_Gems, sink_Gems},
+                                        {P::Screen_Name, screenName},
+                                        {P::Count_of_Upgrades_Decor, steps.done},
+                                        {P::Available_Upgrades_Decor, steps.available}});
     CoinSinked(sink_Coins, screenName);
     GemSinked(sink_Gems, screenName);
 }
 
 void ckAnalyticsManager::SendCoinDataOnUpgrade(Value cusineNumber, Value levelnumber) {
-    setEvent(EventName::On_In_Game_Upgrades_Made, {{P::Coins_Spend, ckGameController::playerDaya->TotalCoins_Spend}, {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)}});
+    setEvent(EventName::On_In_Game_Upgrades_Made, {{P::Coins_Spend, ckGameController::playerDaya->TotalCoins_Spend},
+                                                   {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)}});
     ++totalUpgradesDone;
 }
 
-void ckAnalyticsManager::SetCurrencyConversionEvent(Value cusineNumber, Value levelnumber, Value eventName, Value itemName, Value screenName, Value source_Coins, Value sink_Gems, Value VideoWatched) const {
-    setEvent(EventName::Currency_Conversion, {
-        {P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
-        {P::Event_Name, eventName},
-        {P::Item_Name, itemName},
-        {P::Screen_Name, screenName},
-        {P::Source_Coins, source_Coins},
-        {P::Sink_Gems, sink_Gems},
-        {P::Watch_Video, VideoWatched}});
+void ckAnalyticsManager::SetCurrencyConversionEvent(Value cusineNumber, Value levelnumber, Value eventName,
+                                                    Value itemName, Value screenName, Value source_Coins,
+                                                    Value sink_Gems, Value VideoWatched) const {
+    setEvent(EventName::Currency_Conversion, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+                                              {P::Event_Name, eventName},
+                                              {P::Item_Name, itemName},
+                                              {P::Screen_Name, screenName},
+                                              {P::Source_Coins, source_Coins},
+                                              {P::Sink_Gems, sink_Gems},
+                                              {P::Watch_Video, VideoWatched}});
     CoinSourced(source_Coins, screenName);
     GemSinked(sink_Gems, screenName);
 }
 
 void ckAnalyticsManager::OutOfSupply(Value screenName, bool watchAd) const {
-    sendAndList(EventName::Out_of_supplies, {{P::Level_Number, readings::currentLevelNumber()}, {P::Screen_Name, screenName}, {P::Watch_AD, EventValue::trueOrFalse(watchAd)}});
+    sendAndList(EventName::Out_of_supplies, {{P::Level_Number, readings::currentLevelNumber()},
+                                             {P::Screen_Name, screenName},
+                                             {P::Watch_AD, EventValue::trueOrFalse(watchAd)}});
 }
 
 void ckAnalyticsManager::GiftBoxCloseEvent() const {
-    setEvent(EventName::Gift_reward_Closed, {{P::Cuisine_Number, GetMaxedCuisinePlayed()}, {P::Level_Number, GetPlayerLevel()}});
+    setEvent(EventName::Gift_reward_Closed,
+             {{P::Cuisine_Number, GetMaxedCuisinePlayed()}, {P::Level_Number, GetPlayerLevel()}});
 }
 
 void ckAnalyticsManager::GiftRewardLose() const {
@@ -118,7 +125,8 @@ void ckAnalyticsManager::GiftRewardLose() const {
 
 void ckAnalyticsManager::SpecialOfferEvent() const {
     engine::logError("SpecialOfferEvent");
-    setEvent(EventName::Special_Offer_Popup, {{P::Cuisine_Name, ckGameController::GetCuisineName()}, {P::Level_Number, GetPlayerLevel()}});
+    setEvent(EventName::Special_Offer_Popup,
+             {{P::Cuisine_Name, ckGameController::GetCuisineName()}, {P::Level_Number, GetPlayerLevel()}});
 }
 
 }  // namespace zestora

@@ -2,8 +2,8 @@
 #include "analytics/screen_readings.h"
 #include "core/game/game_controller.h"
 #include "core/records/daily_task.h"
-#include "ui/framework/reward_records.h"
 #include "platform/services.h"
+#include "ui/framework/reward_records.h"
 
 namespace zestora {
 namespace {
@@ -11,7 +11,9 @@ namespace {
 using P = EventParameter;
 
 EventData challenge(const EventValue& name, TaskType type, const EventData& details) {
-    EventData data{{P::Level_Number, readings::currentLevelNumber()}, {P::DailyChallangeName, name}, {P::Challenge_Difficulty_Level, formats::enumName(type)}};
+    EventData data{{P::Level_Number, readings::currentLevelNumber()},
+                   {P::DailyChallangeName, name},
+                   {P::Challenge_Difficulty_Level, formats::enumName(type)}};
     data.insert(data.end(), details.begin(), details.end());
     data.emplace_back(P::Build, platform::services().device.appVersion);
     return data;
@@ -35,21 +37,26 @@ void ckAnalyticsManager::DailyChallengesReward(Value challengName, TaskType task
 }
 
 void ckAnalyticsManager::setDailyTaskData(Value status, Value name) const {
-    setEvent(EventName::Daily_Challenges, {{P::Status, status}, {P::DailyChallangeName, name}, {P::Coins_Earned, ckGameController::playerDaya->coinsEarnedFromDailyChallange}});
+    setEvent(EventName::Daily_Challenges,
+             {{P::Status, status},
+              {P::DailyChallangeName, name},
+              {P::Coins_Earned, ckGameController::playerDaya->coinsEarnedFromDailyChallange}});
 }
 
 void ckAnalyticsManager::DCReroll(Value challengName, TaskType taskType, int sinkGem, bool watchAd) const {
-    const EventData details{{P::Sink_Gems, sinkGem}, {P::Watch_AD, EventValue::trueOrFalse(watchAd)}, {P::Fourthth_Challenge_Unlocked, EventValue::yesOrNo(readings::isFourthChallengeShown())}};
+    const EventData details{{P::Sink_Gems, sinkGem},
+                            {P::Watch_AD, EventValue::trueOrFalse(watchAd)},
+                            {P::Fourthth_Challenge_Unlocked, EventValue::yesOrNo(readings::isFourthChallengeShown())}};
     setEvent(EventName::Daily_Challenge_Reroll, challenge(challengName, taskType, details));
 }
 
-void ckAnalyticsManager::SetDailyRewardEvent(Value daynumber, int rewardValue, RewardType rewardType, bool adWatch, Value reward) const {
-    setEvent(EventName::Daily_Reward, {
-        {P::Level_Number, daynumber},
-        {P::Daily_Reward_Name, formats::enumName(rewardType)},
-        {P::Daily_Reward_Value, rewardValue},
-        {P::Mini_Game_Click, EventValue::trueOrFalse(adWatch)},
-        {P::MiniGame_x_Reward, reward}});
+void ckAnalyticsManager::SetDailyRewardEvent(Value daynumber, int rewardValue, RewardType rewardType, bool adWatch,
+                                             Value reward) const {
+    setEvent(EventName::Daily_Reward, {{P::Level_Number, daynumber},
+                                       {P::Daily_Reward_Name, formats::enumName(rewardType)},
+                                       {P::Daily_Reward_Value, rewardValue},
+                                       {P::Mini_Game_Click, EventValue::trueOrFalse(adWatch)},
+                                       {P::MiniGame_x_Reward, reward}});
     const EventValue source = "DailyReward";
     if (rewardType == RewardType::CoinReward) {
         CoinSourced(rewardValue, source);

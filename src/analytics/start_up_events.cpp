@@ -30,18 +30,17 @@ void ckAnalyticsManager::SendDataForPlayerLifeTime(Value ActiveDay, Value DaysFr
 void ckAnalyticsManager::SetGameLaunchEvent(const Launch& launch) const {
     engine::log("Data>> {}", EventName::Game_Launch.Value);
     const PlayerData& player = *ckGameController::playerDaya;
-    setEvent(EventName::Game_Launch, {
-        {P::Level_Number, launch.overallLevel},
-        {P::User_Id, launch.userId},
-        {P::Coins_Balance, player._coins},
-        {P::Gems_Balance, player._gems},
-        {P::Coins_Earned, player.TotalCoins_Earned},
-        {P::Coins_Spend, player.TotalCoins_Spend},
-        {P::Gems_Earned, player.TotalGems_Earned},
-        {P::Gems_Spent, player.TotalGems_Spend},
-        {P::Total_Success_Ads, player.Total_Success_Ads},
-        {P::Total_Cuisine_Unlocked, launch.cuisinesUnlocked},
-        {P::Session_Number, player.sessionCounter}});
+    setEvent(EventName::Game_Launch, {{P::Level_Number, launch.overallLevel},
+                                      {P::User_Id, launch.userId},
+                                      {P::Coins_Balance, player._coins},
+                                      {P::Gems_Balance, player._gems},
+                                      {P::Coins_Earned, player.TotalCoins_Earned},
+                                      {P::Coins_Spend, player.TotalCoins_Spend},
+                                      {P::Gems_Earned, player.TotalGems_Earned},
+                                      {P::Gems_Spent, player.TotalGems_Spend},
+                                      {P::Total_Success_Ads, player.Total_Success_Ads},
+                                      {P::Total_Cuisine_Unlocked, launch.cuisinesUnlocked},
+                                      {P::Session_Number, player.sessionCounter}});
 }
 
 void ckAnalyticsManager::SetLoadingTimeEvent(Value loadingTime) const {
@@ -64,12 +63,11 @@ void ckAnalyticsManager::SetOnGPG_Sign_In_Success() const {
 void ckAnalyticsManager::DeviceInfo() const {
     const platform::Device& device = platform::services().device;
     const engine::Vec2 screen = engine::screenSize();
-    setEvent(EventName::Device_info, {
-        {P::Device_Name, device.model},
-        {P::Resolution, fmt::format("{:.0f}x{:.0f}", screen.x, screen.y)},
-        {P::RAM, device.memoryMegabytes},
-        {P::GPU, device.gpuName},
-        {P::Build, device.appVersion}});
+    setEvent(EventName::Device_info, {{P::Device_Name, device.model},
+                                      {P::Resolution, fmt::format("{:.0f}x{:.0f}", screen.x, screen.y)},
+                                      {P::RAM, device.memoryMegabytes},
+                                      {P::GPU, device.gpuName},
+                                      {P::Build, device.appVersion}});
 }
 
 void ckAnalyticsManager::SetAverageFPS(Value avgFpsValue) const {

@@ -7,7 +7,7 @@ namespace zestora {
 
 struct ApplicationOptions {
     engine::WorldOptions world;
-    std::string settingsFile;                   ///< overrides the shipped settings, unless empty
+    std::string settingsFile;                    ///< overrides the shipped settings, unless empty
     std::vector<std::string> settingsOverrides;  ///< JSON texts, applied after the file
     std::string dataFolder;
 };

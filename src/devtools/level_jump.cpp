@@ -35,7 +35,12 @@ void finishLessons(CuisineData& record, const std::vector<int>& uiTutorialIds) {
     for (int id : uiTutorialIds) {
         addIfAbsent(record.listUiTutorialID, id);
     }
-    for (auto flag : {&CuisineData::isBurnTutorialFinish, &CuisineData::isDrinkTutorialFinish, &CuisineData::isPowerUpTutorialFinish, &CuisineData::isWarmingTutorialFinish, &CuisineData::isMainMenuTutorialFinished, &CuisineData::isPowerupSelectionTutorialFinished, &CuisineData::isDailyChallengeTutorialFinished, &CuisineData::isPrwanSoupTutorialFinished, &CuisineData::isCrabSoupTutorialFinished, &CuisineData::isSaladTutorialFinished, &CuisineData::isRiceTutorialFinished}) {
+    for (auto flag : {&CuisineData::isBurnTutorialFinish, &CuisineData::isDrinkTutorialFinish,
+                      &CuisineData::isPowerUpTutorialFinish, &CuisineData::isWarmingTutorialFinish,
+                      &CuisineData::isMainMenuTutorialFinished, &CuisineData::isPowerupSelectionTutorialFinished,
+                      &CuisineData::isDailyChallengeTutorialFinished, &CuisineData::isPrwanSoupTutorialFinished,
+                      &CuisineData::isCrabSoupTutorialFinished, &CuisineData::isSaladTutorialFinished,
+                      &CuisineData::isRiceTutorialFinished}) {
         record.*flag = true;
     }
 }
@@ -43,7 +48,8 @@ void finishLessons(CuisineData& record, const std::vector<int>& uiTutorialIds) {
 void completeLevels(CuisineData& record, int count) {
     record.levels.clear();
     for (int number = 1; number <= count; ++number) {
-        record.levels.push_back({.levelNumber = number, .timesLevelPlayed = 1, .levelStars = allStars, .isLevelObjCompleted = true});
+        record.levels.push_back(
+            {.levelNumber = number, .timesLevelPlayed = 1, .levelStars = allStars, .isLevelObjCompleted = true});
         addIfAbsent(record.listLevelTutorialsFinished, number);
     }
 }

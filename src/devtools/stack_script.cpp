@@ -86,7 +86,8 @@ void StackScript::testAnalytics() {
 
 void StackScript::testRemoteConfig() {
     remoteStatus->setText("Inside ffs...");
-    platform::services().remoteConfig.fetch(whileAlive([this](const platform::FetchResult& result) { onFetched(result); }));
+    platform::services().remoteConfig.fetch(
+        whileAlive([this](const platform::FetchResult& result) { onFetched(result); }));
 }
 
 void StackScript::onFetched(const platform::FetchResult& result) {

@@ -39,7 +39,8 @@ void UIMarket::ResizeBtns(const engine::Ref<engine::Button>& selected) const {
 void UIMarket::highlight(Tab tab) const {
     const auto buttons = tabButtons();
     for (const auto& button : buttons) {
-        button->object().get<engine::Image>().sprite = button == buttons.at(static_cast<std::size_t>(tab)) ? gold : blue;
+        button->object().get<engine::Image>().sprite =
+            button == buttons.at(static_cast<std::size_t>(tab)) ? gold : blue;
     }
 }
 

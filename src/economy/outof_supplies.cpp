@@ -86,8 +86,8 @@ void UIOutofSupplies::giveSupplies() {
     } else {
         analytics().SetOfflineVideoAdComplete(preLevelScreen, "0", "0");
     }
-    uiRoot().PlayRewardCollectedEffect("supply", buttonPosAd->position(), uiRoot().hud->worldHud.supplyImage->position(),
-                                       whileAlive([this] {
+    uiRoot().PlayRewardCollectedEffect("supply", buttonPosAd->position(),
+                                       uiRoot().hud->worldHud.supplyImage->position(), whileAlive([this] {
                                            if (root->isActiveSelf()) {
                                                OnHide();
                                            }

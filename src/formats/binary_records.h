@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-/// The constants of MS-NRBF, under the names its specification gives them.
+/// The constants of MS-NRBF, under their standard names.
 namespace formats::nrbf {
 
 static_assert(std::endian::native == std::endian::little, "numbers are copied to and from the stream as they lie");

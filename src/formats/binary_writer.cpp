@@ -43,8 +43,9 @@ std::string className(const Type& declared) {
         return std::string(listClass) + "[[" + className(type.element()) + ", " + library + "]]";
     }
     if (type.name.empty()) {
-        throw Error(type.fields.empty() ? "a field's type has no binary form"
-                                        : "the record with " + std::string(type.fields[0].name) + " has no stored name");
+        throw Error(type.fields.empty()
+                        ? "a field's type has no binary form"
+                        : "the record with " + std::string(type.fields[0].name) + " has no stored name");
     }
     return type.name;
 }

@@ -32,7 +32,8 @@ std::string runCipher(const EVP_CIPHER* cipher, Direction direction, std::string
     std::string result(bytes.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int bulk = 0;
     int tail = 0;
-    if (!context || !EVP_CipherInit_ex(context.get(), cipher, nullptr, input(key), nullptr, static_cast<int>(direction)) ||
+    if (!context ||
+        !EVP_CipherInit_ex(context.get(), cipher, nullptr, input(key), nullptr, static_cast<int>(direction)) ||
         !EVP_CipherUpdate(context.get(), output(result), &bulk, input(bytes), lengthOf(bytes)) ||
         !EVP_CipherFinal_ex(context.get(), output(result) + bulk, &tail)) {
         throw Error(direction == Direction::Decrypt ? "the text cannot be deciphered" : "the cipher is not available");

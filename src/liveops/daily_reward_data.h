@@ -29,9 +29,7 @@ struct DailyRewardRemoteData {
 
     static void describe(formats::Fields<DailyRewardRemoteData>& field);
 
-    bool isComplete() const {
-        return dailyRewardList.size() == rewardCount && multiplier.size() >= multiplierCount;
-    }
+    bool isComplete() const { return dailyRewardList.size() == rewardCount && multiplier.size() >= multiplierCount; }
 };
 
 }  // namespace zestora

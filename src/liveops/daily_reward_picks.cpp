@@ -75,7 +75,7 @@ void DailyRewardManager::loadOrMakeOrder() {
         return;
     }
     std::vector<RewardData>& rewards = dailyRewardRemoteData.dailyRewardList;
-    for (int index = 0; RewardData& reward : rewards) {
+    for (int index = 0; RewardData & reward : rewards) {
         reward.index = index++;
     }
     // The list stays shuffled for this run, so the first day of a cycle goes through the order twice.

@@ -13,7 +13,8 @@ namespace {
 
 template <class Gate>
 bool hasReached(const Gate& gate) {
-    return AdsDataValidator::GetMaxedCuisinePlayed() >= gate.CuisineToUnlock && AdsDataValidator::GetMaxLevelPlayed() >= gate.LevelToUnlock;
+    return AdsDataValidator::GetMaxedCuisinePlayed() >= gate.CuisineToUnlock &&
+           AdsDataValidator::GetMaxLevelPlayed() >= gate.LevelToUnlock;
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ ENGINE_COMPONENT(AdsDataValidator);
 
 void AdsDataValidator::onCreate() {
     instance = this;
-    remoteAdsData = readRemote<RemoteAdsData>(engine::readData("config/adsData.json").value()).value_or(RemoteAdsData{});
+    remoteAdsData =
+        readRemote<RemoteAdsData>(engine::readData("config/adsData.json").value()).value_or(RemoteAdsData{});
 }
 
 void AdsDataValidator::ShowForcedAds(InterstitialPointName point) {

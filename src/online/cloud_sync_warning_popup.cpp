@@ -39,7 +39,9 @@ void CloudSyncWarningPopup::showPage(Page page) {
     CloudDataButtonPanel->setActive(isFirst);
     LocalDataButtonPanel->setActive(!isFirst);
     PopUpHeaderText->setText(isFirst ? "CLOUD DATA FOUND" : "LOAD LOCAL DATA");
-    PopUpInfoText->setText(isFirst ? "A cloud save with more progress has been found. Would you like to load it?" : "Are you sure you want to continue with <color=red>LOCAL DATA</color>? Your previous progress will be lost.");
+    PopUpInfoText->setText(isFirst ? "A cloud save with more progress has been found. Would you like to load it?"
+                                   : "Are you sure you want to continue with <color=red>LOCAL DATA</color>? Your "
+                                     "previous progress will be lost.");
 }
 
 void CloudSyncWarningPopup::DisplyRoot() {

@@ -120,14 +120,16 @@ engine::Routine FireStorageLevelDownload::fetchLevel(WantedLevel level, int requ
     const auto address = findInStore({}, fmt::format("{}/level{}.xml", level.CuisineName, level.levelNumber));
     co_await address.arrival();
     if (!address.answer()) {
-        analytics().SetFireBaseFailure("FireBase Storage GetFirstCuisineCalls", fmt::format("{} : no address", requestNumber));
+        analytics().SetFireBaseFailure("FireBase Storage GetFirstCuisineCalls",
+                                       fmt::format("{} : no address", requestNumber));
         co_return;
     }
     const auto request = download(*address.answer());
     co_await request.arrival();
     const platform::HttpResponse& response = request.answer();
     // The other downloader may have stored a newer version meanwhile.
-    if (response.ok && levelCache::isPlayableLevel(response.text, level.cuisine) && !ckFireLoadXmlOnLevelStart::isCuisineXMLavailable(level.CuisineName, level.levelNumber)) {
+    if (response.ok && levelCache::isPlayableLevel(response.text, level.cuisine) &&
+        !ckFireLoadXmlOnLevelStart::isCuisineXMLavailable(level.CuisineName, level.levelNumber)) {
         levelCache::SaveFile(response.text, level.CuisineName, level.levelNumber);
     }
 }

@@ -5,8 +5,8 @@
 
 namespace zestora {
 
-/// The downloader without manifests. Once a run, if the remote key "LevelDownloadLimit" is set, it fetches from the file
-/// store the next few levels that the cache lacks.
+/// The downloader without manifests. Once a run, if the remote key "LevelDownloadLimit" is set, it fetches from the
+/// file store the next few levels that the cache lacks.
 class FireStorageLevelDownload final : public engine::Component {
 public:
     struct WantedLevel {

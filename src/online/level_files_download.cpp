@@ -58,7 +58,8 @@ void forgetManifestsOfLostFiles() {
 
 bool isOpenToPlayer(int cuisineId) {
     const auto& cuisines = player().CuisinData;
-    return cuisineId == static_cast<int>(EnumCusine::Northen) || (cuisineId <= std::ssize(cuisines) && cuisines.at(cuisineId - 1).isCuisineIntroduced);
+    return cuisineId == static_cast<int>(EnumCusine::Northen) ||
+           (cuisineId <= std::ssize(cuisines) && cuisines.at(cuisineId - 1).isCuisineIntroduced);
 }
 
 std::string serverPathOf(const LevelUpdateDownloadList& entry) {
@@ -160,7 +161,8 @@ void LevelFilesDownload::StartLevelDownloadProcess() {
 std::optional<LevelUpdateDownloadList> LevelFilesDownload::nextUntriedLevel() const {
     auto& queue = player().downloadListLevel;
     std::erase_if(queue, [](const auto& entry) { return !isSound(entry); });
-    const auto next = std::ranges::find_if(queue, [this](const auto& entry) { return !triedPaths.contains(serverPathOf(entry)); });
+    const auto next =
+        std::ranges::find_if(queue, [this](const auto& entry) { return !triedPaths.contains(serverPathOf(entry)); });
     return next == queue.end() ? std::nullopt : std::optional(*next);
 }
 

@@ -32,7 +32,8 @@ void FillLevelDownList(std::vector<LevelUpdateDownloadList>& queue, const LevelU
         return other.CuisineId == entry.CuisineId && other.Levelno == entry.Levelno;
     });
     const bool isNew = queued == queue.end();
-    engine::log("{} CuisineName :  {}  levleno {} version {}", isNew ? "New" : "Replaced", entry.Cuisiname, entry.Levelno, entry.LevelVersion);
+    engine::log("{} CuisineName :  {}  levleno {} version {}", isNew ? "New" : "Replaced", entry.Cuisiname,
+                entry.Levelno, entry.LevelVersion);
     if (isNew) {
         queue.push_back(entry);
     } else {
@@ -57,7 +58,8 @@ void LevelDownloadConfigure::describe(formats::Fields<LevelDownloadConfigure>& f
 
 LevelDownloadConfigure readDownloadConfiguration(std::string_view json) {
     auto configuration = formats::fromJson<LevelDownloadConfigure>(json);
-    if (configuration.CuisineName.empty() || !std::ranges::all_of(configuration.CuisineName, levelCache::isCuisineName)) {
+    if (configuration.CuisineName.empty() ||
+        !std::ranges::all_of(configuration.CuisineName, levelCache::isCuisineName)) {
         throw formats::Error("the cuisine names are missing or not plain");
     }
     return configuration;
@@ -68,7 +70,8 @@ LevelDownloadMeta readManifest(std::string_view json) {
     if (!manifest || !isCuisine(manifest->CuisineID, manifest->CuisineName)) {
         throw formats::Error("the manifest is for no known cuisine");
     }
-    if (manifest->TotalLevel > levelCache::maxLevelCount || std::ssize(manifest->LevelUpdate) > levelCache::maxLevelCount) {
+    if (manifest->TotalLevel > levelCache::maxLevelCount ||
+        std::ssize(manifest->LevelUpdate) > levelCache::maxLevelCount) {
         throw formats::Error("the manifest lists too many levels");
     }
     return *manifest;

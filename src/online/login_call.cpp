@@ -52,7 +52,8 @@ void LoginCall::DeviceLogin() {
     if (postURL.empty() || !ThirdPartyController::CheckInternetAvailibilty()) {
         return;
     }
-    services.http.post(postURL, {{"Content-Type", "application/json"}, {"Game-Token", GameToken()}}, formats::toJson(UserDeviceLogin{services.device.id}), logAnswer);
+    services.http.post(postURL, {{"Content-Type", "application/json"}, {"Game-Token", GameToken()}},
+                       formats::toJson(UserDeviceLogin{services.device.id}), logAnswer);
 }
 
 }  // namespace zestora

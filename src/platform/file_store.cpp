@@ -16,7 +16,8 @@ public:
 
     void downloadAddress(const std::string& bucket, const std::string& path,
                          std::function<void(const std::optional<std::string>&)> done) override {
-        answerAs(settings.behaviour, std::move(done), addressOf(isWebAddress(bucket) ? bucket : settings.address, path));
+        answerAs(settings.behaviour, std::move(done),
+                 addressOf(isWebAddress(bucket) ? bucket : settings.address, path));
     }
 
 private:

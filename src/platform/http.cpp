@@ -142,7 +142,8 @@ private:
         transfer->maxBytes = maxBytes();
         transfer->set(CURLOPT_URL, address.c_str());
         transfer->set(CURLOPT_PROTOCOLS_STR, "http,https");
-        transfer->set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::clamp(settings.timeoutSeconds, 0.001f, 3600.f) * 1000));
+        transfer->set(CURLOPT_TIMEOUT_MS,
+                      static_cast<long>(std::clamp(settings.timeoutSeconds, 0.001f, 3600.f) * 1000));
         transfer->set(CURLOPT_NOSIGNAL, 1L);
         transfer->set(CURLOPT_QUICK_EXIT, 1L);  // or a time-out would wait for a stuck name look-up
         transfer->set(CURLOPT_WRITEFUNCTION, &Transfer::receive);

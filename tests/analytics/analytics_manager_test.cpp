@@ -72,7 +72,8 @@ TEST_F(Analytics, CountsADayOnceAndCopesWithoutAnInstallTime) {
     player().gameInstalledAtTime = engine::nowUtc();
     world.shiftClock(3 * day);
     launch();
-    EXPECT_EQ(events().parametersOf("Player_Lifetime"), (Texts{R"({"ActiveDay":2,"DaysFromInstall":1})", R"({"ActiveDay":3,"DaysFromInstall":3})"}));
+    EXPECT_EQ(events().parametersOf("Player_Lifetime"),
+              (Texts{R"({"ActiveDay":2,"DaysFromInstall":1})", R"({"ActiveDay":3,"DaysFromInstall":3})"}));
 }
 
 TEST_F(Analytics, CountsLevelsThroughTheCuisines) {
@@ -91,9 +92,11 @@ TEST_F(Analytics, CountsLevelsThroughTheCuisines) {
 TEST_F(Analytics, AVideoGoesToBothSinksAndLeavesAFlowForEachPrize) {
     analytics().SetOnlineVideoAdComplete("Ballon_reward", 50, 0, 1, 0, "NoBurn");
     EXPECT_EQ(events().names(), (Texts{"Online_Video_Ad_Completed", "COINS_SOURCED", "POWERUP_SOURCED"}));
-    EXPECT_EQ(events().parametersOf("POWERUP_SOURCED"), Texts{R"({"Level_Number":0,"POWERUP_TYPE":"Ballon_reward","quantity":1,"PowerUp_Name":"NoBurn"})"});
-    EXPECT_EQ(appEvents().parametersOf("Online_Video_Ad_Completed"), Texts{R"({"Screen_Name":"Ballon_reward","Cuisine_Number":"0","Level_Number":"0",)"
-    R"("Source_Coins":"50","Source_Gems":"0","Source_PowerUP":"1","Source_Supplies":"0"})"});
+    EXPECT_EQ(events().parametersOf("POWERUP_SOURCED"),
+              Texts{R"({"Level_Number":0,"POWERUP_TYPE":"Ballon_reward","quantity":1,"PowerUp_Name":"NoBurn"})"});
+    EXPECT_EQ(appEvents().parametersOf("Online_Video_Ad_Completed"),
+              Texts{R"({"Screen_Name":"Ballon_reward","Cuisine_Number":"0","Level_Number":"0",)"
+                    R"("Source_Coins":"50","Source_Gems":"0","Source_PowerUP":"1","Source_Supplies":"0"})"});
 
     clearEvents();
     analytics().SetOnlineVideoAdCompleteDR("Daily_Reward_Screen", RewardType::GemReward, 3);
@@ -127,7 +130,8 @@ TEST_F(Analytics, ALevelsEndClosesItsCountersAndRetriesBuildAStreak) {
     for (const auto& [level, streak] : {std::pair{7, 1}, {7, 2}, {7, 3}, {8, 1}}) {
         LevelConfigure::instance->currentLevel.levelNumber = level;
         analytics().SetRetries(1, level, "", 0, 2);
-        EXPECT_NE(events().parametersOf("Retries").back().find(fmt::format(R"("Total_Retries_Streak":{},)", streak)), std::string::npos);
+        EXPECT_NE(events().parametersOf("Retries").back().find(fmt::format(R"("Total_Retries_Streak":{},)", streak)),
+                  std::string::npos);
     }
 }
 

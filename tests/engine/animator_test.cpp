@@ -36,7 +36,8 @@ protected:
                 "sprite": [[0, "effects/particles/star"]]}}},
             "Out": {"length": 0.2, "next": "Idle", "events": [[0.1, ".setActive(false)"], [0.1, ".note(late)"]],
                     "tracks": {".": {"alpha": [[0, 0.5]]}}}}})j");
-        card = buildObject(R"({"name": "Card", "rect": {}, "components": {"Animator": {"clips": "card"}, "CueSheet": {}},
+        card =
+            buildObject(R"({"name": "Card", "rect": {}, "components": {"Animator": {"clips": "card"}, "CueSheet": {}},
             "children": [{"name": "Panel", "scale": 2, "rect": {"at": [10, 20], "size": [30, 30]},
                           "components": {"Image": {}}}]})");
     }

@@ -152,7 +152,9 @@ TEST_F(Drawing, TextWrapsThenShrinks) {
 }
 
 TEST_F(Drawing, ATitleInCapitalsIsSetInTheBodyFace) {
-    const auto width = [](const char* text, Font font) { return TextLayout(text, {.font = font}, {}, {0, 0}).size().x; };
+    const auto width = [](const char* text, Font font) {
+        return TextLayout(text, {.font = font}, {}, {0, 0}).size().x;
+    };
     EXPECT_EQ(width("LEVEL 12", Font::Title), width("LEVEL 12", Font::Body));
     EXPECT_NE(width("Level 12", Font::Title), width("Level 12", Font::Body));
 }

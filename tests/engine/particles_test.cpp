@@ -10,8 +10,9 @@ protected:
     Emitting() { buildObject(R"({"name": "Camera", "components": {"Camera": {}}})"); }
 
     static Particles& build(const std::string& fields) {
-        return buildObject(R"({"name": "Sparks", "components": {"Particles": {"sprites": ["effects/particles/star"], )" +
-                           fields + "}}}")
+        return buildObject(
+                   R"({"name": "Sparks", "components": {"Particles": {"sprites": ["effects/particles/star"], )" +
+                   fields + "}}}")
             .get<Particles>();
     }
 

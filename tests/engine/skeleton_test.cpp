@@ -95,7 +95,8 @@ TEST_F(Skeletons, BrokenDataIsNamed) {
     writeData("skeletons/a.json", R"({"extends": "a"})");
     writeData("skeletons/b.json", R"({"animations": {"x": {"length": 1, "include": ["x"]}}})");
     writeData("skeletons/c.json", R"({"bones": [{"name": "hand", "parent": "arm"}, {"name": "arm"}]})");
-    writeData("skeletons/d.json", R"({"extends": "rig", "slots": [{"name": "s", "bone": "arm", "picture": "no/such"}]})");
+    writeData("skeletons/d.json",
+              R"({"extends": "rig", "slots": [{"name": "s", "bone": "arm", "picture": "no/such"}]})");
     EXPECT_THAT(checkAnimationFiles(), ElementsAre(HasSubstr("extend each other"), HasSubstr("include each other"),
                                                    HasSubstr("no bone \"arm\""), HasSubstr("no/such")));
 }

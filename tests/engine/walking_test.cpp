@@ -26,7 +26,11 @@ TEST(FloorPlan, FindsTheShortestWay) {
         {"along an edge", {rectangle(4, 4, 6, 8)}, {1, 4}, {9, 4}, {{9, 4}}},
         {"not through a diagonal", {rectangle(4, 4, 6, 6)}, {4, 4}, {7, 6.5f}, {{6, 4}, {7, 6.5f}}},
         {"no gap at a wall", {rectangle(4, 0, 6, 8)}, {1, 1}, {9, 1}, {{4, 8}, {6, 8}, {9, 1}}},
-        {"no gap between two", {rectangle(4, -1, 6, 4), rectangle(4, 4, 6, 8)}, {1, 4}, {9, 4}, {{4, 8}, {6, 8}, {9, 4}}},
+        {"no gap between two",
+         {rectangle(4, -1, 6, 4), rectangle(4, 4, 6, 8)},
+         {1, 4},
+         {9, 4},
+         {{4, 8}, {6, 8}, {9, 4}}},
         {"a goal in a hole", {rectangle(4, 4, 6, 8)}, {1, 5}, {4.25f, 5}, {{4, 5}, {4.25f, 5}}},
         {"a start outside", {}, {-1, 5}, {3, 3}, {{0, 5}, {3, 3}}},
         {"walled off", {rectangle(4, -1, 6, 11)}, {1, 5}, {9, 5}, {}},
@@ -47,7 +51,8 @@ protected:
     WalkArea& area = buildObject(R"({"name": "Floor", "position": [10, 0], "scale": 0.7, "components": {"WalkArea": {
         "outline": [[-9, -9], [9, -9], [9, 9], [-9, 9]], "holes": [[[-1, -1], [1, -1], [1, 3], [-1, 3]]]}}})")
                          .get<WalkArea>();
-    Object& chef = buildObject(R"({"name": "Chef", "position": [6, 0, -2], "components": {"PathAgent": {"maxSpeed": 20}}})");
+    Object& chef =
+        buildObject(R"({"name": "Chef", "position": [6, 0, -2], "components": {"PathAgent": {"maxSpeed": 20}}})");
     PathAgent& agent = chef.get<PathAgent>();
     std::vector<std::string> notices;
 };

@@ -142,7 +142,8 @@ TEST_F(Ads, InterstitialsFollowTheRulesOnceSwitchedOn) {
     player().cuisine1MaxCompletedLevel = 4;
     EXPECT_EQ(visit(LEVELWIN, 2) + visit(LEVELLOSS, 1), "AA-");
 
-    ports::ads().setForcedAdRules({{{.point = LEVELLOSS, .frequency = 3, .LevelToUnlock = 5}, {.point = GAMESTART, .visibility = false}}});
+    ports::ads().setForcedAdRules(
+        {{{.point = LEVELLOSS, .frequency = 3, .LevelToUnlock = 5}, {.point = GAMESTART, .visibility = false}}});
     EXPECT_EQ(visit(LEVELLOSS, 2) + visit(GAMESTART, 1) + visit(LEVELWIN, 1), "----");
     player().cuisine1MaxCompletedLevel = 40;
     EXPECT_EQ(visit(LEVELLOSS, 6), "--A--A");

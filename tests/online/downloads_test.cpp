@@ -23,7 +23,9 @@ protected:
     }
 
     void useManifests(std::string_view names = R"("north","south")", std::string_view path = R"("Firebase":true)") {
-        setRemoteValues(fmt::format(R"({{"LevelDownloadConfigure":{{"EnableLevelDownload":true,"Path":{{{}}},"CuisineName":[{}]}}}})", path, names));
+        setRemoteValues(fmt::format(
+            R"({{"LevelDownloadConfigure":{{"EnableLevelDownload":true,"Path":{{{}}},"CuisineName":[{}]}}}})", path,
+            names));
     }
 
     void serveManifest(const std::string& file, std::string_view members) {
@@ -51,7 +53,8 @@ protected:
 
     static Texts storedFiles() { return formats::findFiles(dataFile("Levels")); }
     static std::string stored(const std::string& cuisine, int level) {
-        return LevelFileCryptOperation::Decrypt(formats::readFile(*ckFireLoadXmlOnLevelStart::storedLevelPath(cuisine, level)).value());
+        return LevelFileCryptOperation::Decrypt(
+            formats::readFile(*ckFireLoadXmlOnLevelStart::storedLevelPath(cuisine, level)).value());
     }
 
     Texts requestedPaths() const {
@@ -96,7 +99,9 @@ TEST_F(Downloads, AManifestQueuesOnlyWhatIsNew) {
 
 TEST_F(Downloads, AManifestLeadsToAnEncipheredLevelThatTheLoaderUses) {
     useManifests(R"("north")", fmt::format(R"("AWS_Server":true,"AWS_url":"{}")", server.address("/levels")));
-    server.serve("/levels/Manifest/north.json", {R"({"LevelDownloadMeta":{"CuisineID":1,"CuisineName":"north","LevelUpdate":[{"Levelno":1,"LevelVersion":2}]}})"});
+    server.serve(
+        "/levels/Manifest/north.json",
+        {R"({"LevelDownloadMeta":{"CuisineID":1,"CuisineName":"north","LevelUpdate":[{"Levelno":1,"LevelVersion":2}]}})"});
     server.serve("/levels/Lvl_file_version/north/v2/level1.xml", {levelLasting(77)});
     launchAndDownload();
     EXPECT_EQ(storedFiles(), Texts{"north/Level/level1.res"});
@@ -133,7 +138,8 @@ TEST_F(Downloads, AFailedLevelIsTriedOnceARunAndNeverReplacesAGoodOne) {
     serveTrouble("/Lvl_file_version/north/v2");
     server.serve("/Lvl_file_version/north/v2/level7.xml", {levelLasting(7)});
     for (int level = 1; level <= 6; ++level) {
-        formats::replaceFile(*ckFireLoadXmlOnLevelStart::storedLevelPath("north", level), LevelFileCryptOperation::Encrypt(levelLasting(50)));
+        formats::replaceFile(*ckFireLoadXmlOnLevelStart::storedLevelPath("north", level),
+                             LevelFileCryptOperation::Encrypt(levelLasting(50)));
     }
     launchAndDownload();
     EXPECT_EQ(requestedPaths().size(), 8U);
@@ -189,7 +195,8 @@ TEST_F(Downloads, ByCountFetchesTheNextMissingLevelsAndSpillsOver) {
     player().CuisinData.at(0).currentLevel = 56;
     server.serve("/north/level57.xml", {levelLasting(57)});
     launchAndDownload();
-    Texts expected{"/north/level56.xml", "/north/level57.xml", "/north/level58.xml", "/south/level0.xml", "/south/level1.xml"};
+    Texts expected{"/north/level56.xml", "/north/level57.xml", "/north/level58.xml", "/south/level0.xml",
+                   "/south/level1.xml"};
     EXPECT_EQ(requestedPaths(), expected);
     EXPECT_EQ(stored("north", 57), levelLasting(57));
 
@@ -210,7 +217,8 @@ TEST_F(Downloads, ByCountAsksForNothingWithAFreshRecordOrBrokenLists) {
     setRemoteValues(R"({"LevelDownloadLimit":5,"cuisineLevelCount":"60,60,96,96"})");
     launchAndDownload();
     player().InitCuisine();
-    for (const char* lists : {R"("cuisineLevelCount":"60,60")", R"("cuisineLevelCount":"60,x,96,96")", R"("cuisineLevelCount":"60,60,96,96","cuisineNames":"..,b,c,d")"}) {
+    for (const char* lists : {R"("cuisineLevelCount":"60,60")", R"("cuisineLevelCount":"60,x,96,96")",
+                              R"("cuisineLevelCount":"60,60,96,96","cuisineNames":"..,b,c,d")"}) {
         setRemoteValues(fmt::format(R"({{"LevelDownloadLimit":5,{}}})", lists));
         launchAndDownload();
     }
@@ -229,7 +237,8 @@ TEST_F(Downloads, TheDeviceLoginPostsItsBodyAndKeepsTheTokenOutOfTheLog) {
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[0].body, R"({"deviceId":")" + platform::services().device.id + R"(","platform":"Android","country":"IN"})");
+    EXPECT_EQ(requests[0].body,
+              R"({"deviceId":")" + platform::services().device.id + R"(","platform":"Android","country":"IN"})");
     EXPECT_EQ(requests[0].headers.at("Content-Type"), "application/json");
     EXPECT_EQ(requests[0].headers.at("Game-Token"), "c0ffee");
     EXPECT_TRUE(wasLogged("Login Data Send Successfull"));

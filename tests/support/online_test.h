@@ -30,7 +30,8 @@ protected:
     /// Puts remote values in force, as an earlier run's fetch would have.
     void setRemoteValues(std::string_view json) {
         settings().remoteConfig.address = "file://" + folder.write("remote.json", json);
-        platform::services().remoteConfig.fetch([](const platform::FetchResult&) { platform::services().remoteConfig.activate([] {}); });
+        platform::services().remoteConfig.fetch(
+            [](const platform::FetchResult&) { platform::services().remoteConfig.activate([] {}); });
         finishRequests();
         stepFrames(3);
     }

@@ -11,7 +11,8 @@ constexpr std::int64_t morningIn2027 = 1'799'139'600;  // 5 January, 09:00 UTC
 }
 
 WorldTest::WorldTest(std::string contentFolder)
-    : world({.contentFolder = std::move(contentFolder), .startTime = formats::DateTime::fromUnixSeconds(morningIn2027),
+    : world({.contentFolder = std::move(contentFolder),
+             .startTime = formats::DateTime::fromUnixSeconds(morningIn2027),
              .logSink = [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); }}) {}
 
 WorldTest::~WorldTest() {

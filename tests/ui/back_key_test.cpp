@@ -48,7 +48,10 @@ const std::string home = "UIHomeScreen/Root";
 
 // In the order in which the key looks at them.
 const Choice choices[] = {
-    {"ATutorialBlocksIt", toLevels + "tap UILevelSelect/Market\nsend UItutorial StartTestTutorial 3", {}, {"UIMarket/Root"}},
+    {"ATutorialBlocksIt",
+     toLevels + "tap UILevelSelect/Market\nsend UItutorial StartTestTutorial 3",
+     {},
+     {"UIMarket/Root"}},
     {"TheRatingBlocksIt", show({"UIPopupInfo", "UIRateUs"}), {}, {info, "UIRateUs/Root"}},
     {"AnExplainingCardBlocksIt", show({"UIPopupInfo"}) + "send UICustomTutorial ShowDailyChallengeTut", {}, {info}},
     {"SignOutBeforeAWarning",
@@ -74,7 +77,10 @@ const Choice choices[] = {
     {"TheResetQuestionBeforeTheSettings", toSettings + "tap Reset", {"ResetQuestion"}, {settings}},
     {"TheSettingsBeforeAVideoOffer", toSettings + show({"UIVideoAdAI"}), {settings}, {videoOffer}},
     {"ABannerBlocksThePause", toBanner, {}, {"UIGameInfo/StartBanner"}},
-    {"ANoticeBeforeThePause", toBanner + "wait 6\ntap LevelHud/Pause\n" + show({"UIPopupInfo"}), {info}, {"UIPause/Root"}},
+    {"ANoticeBeforeThePause",
+     toBanner + "wait 6\ntap LevelHud/Pause\n" + show({"UIPopupInfo"}),
+     {info},
+     {"UIPause/Root"}},
     {"AVideoOfferBeforeTheSupplies", show({"UIOutofSupplies", "UIVideoAdAI"}), {videoOffer}, {noSupplies}},
     {"TheFestivalGiftBeforeItsRules",
      toLevels + show({"HoliRewardUnlockPopup", "HoliInfoPopup"}),

@@ -23,7 +23,7 @@ TEST_F(Cuisines, ThePriceRisesWithTheMissingStars) {
     reachHome();
     const struct {
         int cardId, missing, gems;
-    } cases[] = {{2, -5, 0},  {2, 0, 0},    {2, 1, 26},   {2, 24, 26},   {2, 25, 52},
+    } cases[] = {{2, -5, 0},   {2, 0, 0},     {2, 1, 26},    {2, 24, 26},  {2, 25, 52},
                  {3, 99, 108}, {3, 100, 144}, {4, 449, 440}, {4, 460, 484}};
     for (const auto& [cardId, missing, gems] : cases) {
         ckLevelController::instance->iCusineUnlockLevels.at(static_cast<std::size_t>(cardId - 1)) = 42 + missing;
@@ -63,7 +63,8 @@ TEST_F(Cuisines, TooFewGemsUnlockNothing) {
 
 TEST_F(Cuisines, StarsUnlockTheLowerOfTwoCuisinesFirst) {
     reachCards(R"({"iCurrentStars": [200, 0, 0, 0]})");
-    play("until UItutorial/Pointer 1\nexpect CuisinData.1.isCuisineIntroduced false\ntap UICuisineScreen/SouthernDelight\nwait 1");
+    play("until UItutorial/Pointer 1\nexpect CuisinData.1.isCuisineIntroduced false\ntap "
+         "UICuisineScreen/SouthernDelight\nwait 1");
     EXPECT_EQ(ckGameController::CurrentCusine(), EnumCusine::Southern);
     play("expect CuisinData.1.isCuisineIntroduced true\nexpect CuisinData.2.isCuisineIntroduced false");
 }

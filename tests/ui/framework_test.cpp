@@ -121,7 +121,8 @@ TEST_F(Framework, TwoQuickPenaltiesShowAsOneSum) {
 
 TEST_F(Framework, TheBackKeyClosesOneThingAtATimeAndOnlyOnceASecond) {
     play("tap SelectCuisine\nuntil NorthernDelight\ntap NorthernDelight\nuntil Level9\nwait 1\ntap Level9\nwait 2");
-    for (const char* uncovered : {"UILevelSelect/Root", "UICuisineScreen/Root", "SelectCuisine", "UIGameQuit/Root", "SelectCuisine"}) {
+    for (const char* uncovered :
+         {"UILevelSelect/Root", "UICuisineScreen/Root", "SelectCuisine", "UIGameQuit/Root", "SelectCuisine"}) {
         play("back\nback\nwait 1.1");
         EXPECT_TRUE(drive::isPresent(uncovered)) << uncovered;
     }

@@ -41,8 +41,8 @@ protected:
 };
 
 TEST(PopupTexts, KeepTheirPlacesAtAnyDepthAndWithATextMissing) {
-    const auto entries = readPopUpTexts(
-        "<A><B><Data><title>One</title></Data></B><Data><Descripton>You need </Descripton></Data></A>");
+    const auto entries =
+        readPopUpTexts("<A><B><Data><title>One</title></Data></B><Data><Descripton>You need </Descripton></Data></A>");
     ASSERT_EQ(entries.size(), 2U);
     EXPECT_EQ(entries[0].Title, "One");
     EXPECT_EQ(entries[1].Descriptaion, "You need ");

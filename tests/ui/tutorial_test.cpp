@@ -74,14 +74,15 @@ protected:
         const auto situation = [] {
             const auto chef = PlayerController::player;
             return std::tuple(overlay().tempStationObj, state(), uiRoot().navigations.rootObjs,
-                              ckGameController::playerDaya->_coins, chef && chef->isMove, isShown(uiPopups().backPanel));
+                              ckGameController::playerDaya->_coins, chef && chef->isMove,
+                              isShown(uiPopups().backPanel));
         };
         const auto before = situation();
         for (const drive::Target& control : drive::controls()) {
             const engine::Vec2 point = engine::Camera::main()->screenToWorld(control.box.centre());
             const auto collider = engine::raycast(point);
-            const bool isTarget = target->hasRect() ? target->worldBox().contains(point)
-                                                    : collider && &collider->object() == &*target;
+            const bool isTarget =
+                target->hasRect() ? target->worldBox().contains(point) : collider && &collider->object() == &*target;
             if (!isTarget) {
                 playthrough.tap(control.box.centre());
                 playthrough.wait(0.05f);
@@ -96,7 +97,8 @@ protected:
     void followToTheEnd(Strays strays = Strays::No) {
         engine::Ref<engine::Object> strayedFrom;
         for (int turn = 0; turn < 120 && overlay().isChainRunning(); ++turn) {
-            if (strays == Strays::Yes && std::exchange(strayedFrom, overlay().tempStationObj) != overlay().tempStationObj) {
+            if (strays == Strays::Yes &&
+                std::exchange(strayedFrom, overlay().tempStationObj) != overlay().tempStationObj) {
                 ASSERT_NO_FATAL_FAILURE(strayEverywhere());
             }
             ASSERT_FALSE(drive::isPresent("Report the Bug")) << overlay().tempStationObj->path();

@@ -18,7 +18,8 @@ ENGINE_COMPONENT(Ticker);
 int main() {
     constexpr int steps = 100'000;
     engine::World world({});
-    engine::buildObject(R"({"children": [{"repeat": 200, "components": {"Ticker": {}}, "children": [{"repeat": 14}]}]})");
+    engine::buildObject(
+        R"({"children": [{"repeat": 200, "components": {"Ticker": {}}, "children": [{"repeat": 14}]}]})");
 
     const auto begin = std::chrono::steady_clock::now();
     for (int step = 0; step < steps; ++step) {

@@ -16,10 +16,10 @@ using Property = AnimatorChannel::Property;
 
 /// "scale" stands for two.
 constexpr std::pair<std::string_view, Property> propertyNames[] = {
-    {"x", Property::X},           {"y", Property::Y},           {"rotation", Property::Rotation},
-    {"scale", Property::ScaleX},  {"scale", Property::ScaleY},  {"scaleX", Property::ScaleX},
-    {"scaleY", Property::ScaleY}, {"width", Property::Width},   {"height", Property::Height},
-    {"alpha", Property::Alpha},   {"color", Property::Color},   {"sprite", Property::Sprite},
+    {"x", Property::X},           {"y", Property::Y},          {"rotation", Property::Rotation},
+    {"scale", Property::ScaleX},  {"scale", Property::ScaleY}, {"scaleX", Property::ScaleX},
+    {"scaleY", Property::ScaleY}, {"width", Property::Width},  {"height", Property::Height},
+    {"alpha", Property::Alpha},   {"color", Property::Color},  {"sprite", Property::Sprite},
     {"fill", Property::Fill},     {"active", Property::Active}};
 
 KeyValue readValue(Property property, const Json& value) {

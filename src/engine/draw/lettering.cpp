@@ -30,7 +30,8 @@ void Lettering::prepare(float scale) {
         return;
     }
     const Vec2 size = layout->size() + 2 * layout->fontSize();
-    const float wanted = std::min(isAnimated ? scale * toleratedStretch : scale, longestSide / std::max(size.x, size.y));
+    const float wanted =
+        std::min(isAnimated ? scale * toleratedStretch : scale, longestSide / std::max(size.x, size.y));
     if (!isNear(wanted, renderedScale)) {
         renderedScale = wanted;
         texels = layout->pixelBounds(wanted);
@@ -48,7 +49,8 @@ void Lettering::draw(Painter& painter, Vec2 anchor, float unitsPerPixel) {
         anchor = painter.toScreen().inverse().apply(glm::round(painter.toScreen().apply(anchor)));
     }
     const float unit = unitsPerPixel / renderedScale;
-    const Box area{anchor + Vec2(texels.min.x, -texels.max.y) * unit, anchor + Vec2(texels.max.x, -texels.min.y) * unit};
+    const Box area{anchor + Vec2(texels.min.x, -texels.max.y) * unit,
+                   anchor + Vec2(texels.max.x, -texels.min.y) * unit};
     painter.patch(texture, area, {Vec2(0), Vec2(1)}, 0);
 }
 

@@ -41,7 +41,8 @@ std::vector<HoleMask::Hole> HoleMask::activeHoles() const {
                 const Box box = toLocal.apply(hole->worldBox());
                 const Vec2 half = box.size() * 0.5f;
                 const float fullyRound = std::min(half.x, half.y);
-                active.push_back({box.centre(), half, list == &holes ? std::min(cornerRadius, fullyRound) : fullyRound});
+                active.push_back(
+                    {box.centre(), half, list == &holes ? std::min(cornerRadius, fullyRound) : fullyRound});
             }
         }
     }

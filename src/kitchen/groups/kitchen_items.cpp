@@ -47,7 +47,8 @@ Objects ckTawaStation::spaces() const {
         return indoChinese->tawaStationSpcae;
     }
     // The new Southern kitchen has the Northern layout, with tawas where the tandoors stand.
-    return play::isIn(EnumCusine::Southern) ? kitchen.as<ckNorthernKitchenController>()->tandoorStationSpcae : Objects{};
+    return play::isIn(EnumCusine::Southern) ? kitchen.as<ckNorthernKitchenController>()->tandoorStationSpcae
+                                            : Objects{};
 }
 
 Objects ckFryingStation::spaces() const {

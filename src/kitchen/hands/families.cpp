@@ -30,9 +30,12 @@ bool isUnlocked(const ckItem& dish) {
 
 void reportRawPick() {
     const auto& lesson = ports::tutorial();
-    play::reportNorthernLesson(lesson.isPaneerTutorial && play::unlocksSlot(play::paneerTikkaSlot), Screens::Level1_Tutorial_RawItemPick);
-    play::reportNorthernLesson(lesson.isChickenTutorial && play::unlocksSlot(play::tandooriChickenSlot), Screens::Level2_Tutorial_RawItemPick);
-    play::reportNorthernLesson(lesson.isAlooTutorial && play::unlocksSlot(play::alooTikkaSlot), Screens::Level5_Tap_To_Pick_Aloo_Tutorial);
+    play::reportNorthernLesson(lesson.isPaneerTutorial && play::unlocksSlot(play::paneerTikkaSlot),
+                               Screens::Level1_Tutorial_RawItemPick);
+    play::reportNorthernLesson(lesson.isChickenTutorial && play::unlocksSlot(play::tandooriChickenSlot),
+                               Screens::Level2_Tutorial_RawItemPick);
+    play::reportNorthernLesson(lesson.isAlooTutorial && play::unlocksSlot(play::alooTikkaSlot),
+                               Screens::Level5_Tap_To_Pick_Aloo_Tutorial);
 }
 
 }  // namespace

@@ -51,10 +51,12 @@ ckContainer::TrashRecord ckContainer::getItemTrashID(const Hand& hand) {
     }
     if (const auto combo = hand->findInChildren<ckComboFoodItem>()) {
         const auto& halves = combo->comboItem->combo;
-        return {CheckifComboFoodisInOrder(*combo), -wasteOf(halves.at(0)->rawItemId) - wasteOf(halves.at(1)->rawItemId)};
+        return {CheckifComboFoodisInOrder(*combo),
+                -wasteOf(halves.at(0)->rawItemId) - wasteOf(halves.at(1)->rawItemId)};
     }
     if (const auto drink = hand->findInChildren<ckDrink>()) {
-        return drink->isSpecialDrink ? TrashRecord{Rank::Drinks, 0} : TrashRecord{CheckifDrinkisInOrder(*drink), -wasteOf(*drink)};
+        return drink->isSpecialDrink ? TrashRecord{Rank::Drinks, 0}
+                                     : TrashRecord{CheckifDrinkisInOrder(*drink), -wasteOf(*drink)};
     }
     if (const Dish dish = getHandItem(hand)) {
         return {GetTrashPriorityForItem(*dish), -wasteOf(dish->foodItem->rawItemId)};
@@ -64,19 +66,15 @@ ckContainer::TrashRecord ckContainer::getItemTrashID(const Hand& hand) {
 
 Rank ckContainer::GetTrashPriorityForItem(const ckFoodItem& food) {
     switch (food.pTextureState) {
-    case FoodLook::BURN:
-        return Rank::Burnt;
-    case FoodLook::CHOPPED:
-        return Rank::Chopped;
-    case FoodLook::KESSA:
-        return Rank::Kessa;
+    case FoodLook::BURN: return Rank::Burnt;
+    case FoodLook::CHOPPED: return Rank::Chopped;
+    case FoodLook::KESSA: return Rank::Kessa;
     case FoodLook::COOKED:
         if (checkifFoodisaPowerUp(food)) {
             return Rank::PowerUp;
         }
         return CheckifFoodisInOrder(food) ? Rank::CookedFood : Rank::CookedFoodNotOrdered;
-    default:
-        return Rank::Raw;
+    default: return Rank::Raw;
     }
 }
 
@@ -90,7 +88,8 @@ Rank ckContainer::CheckifComboFoodisInOrder(const ckComboFoodItem& Combofood) {
 }
 
 Rank ckContainer::CheckifDrinkisInOrder(const ckDrink& drinkItem) {
-    return ckCustomerGenerator::cGenerator->isOrderAvailableForDrink(drinkItem.pid) ? Rank::DrinksOrdered : Rank::Drinks;
+    return ckCustomerGenerator::cGenerator->isOrderAvailableForDrink(drinkItem.pid) ? Rank::DrinksOrdered
+                                                                                    : Rank::Drinks;
 }
 
 void ckContainer::ProcessTrashAction(engine::Object& plate, int lossofCoins) {

@@ -9,12 +9,9 @@ namespace {
 
 std::string_view effectOf(int processID) {
     switch (processID) {
-    case DataConst::enCoastalAppliance::RedDipping:
-        return "Redsauce_FX";
-    case DataConst::enCoastalAppliance::BlackDipping:
-        return "Blacksauce_FX";
-    default:
-        return "";
+    case DataConst::enCoastalAppliance::RedDipping: return "Redsauce_FX";
+    case DataConst::enCoastalAppliance::BlackDipping: return "Blacksauce_FX";
+    default: return "";
     }
 }
 

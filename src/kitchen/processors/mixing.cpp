@@ -10,12 +10,9 @@ namespace {
 
 std::optional<FoodLook> mixedLook(int processID) {
     switch (processID) {
-    case DataConst::enIndoChinaAppliance::ManchurianMix:
-        return FoodLook::MANCHURIANMIXED;
-    case DataConst::enIndoChinaAppliance::Schezwan:
-        return FoodLook::SCHEZWANMIXED;
-    default:
-        return {};
+    case DataConst::enIndoChinaAppliance::ManchurianMix: return FoodLook::MANCHURIANMIXED;
+    case DataConst::enIndoChinaAppliance::Schezwan: return FoodLook::SCHEZWANMIXED;
+    default: return {};
     }
 }
 

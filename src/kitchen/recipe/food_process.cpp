@@ -16,7 +16,7 @@ namespace zestora {
 namespace {
 
 constexpr float closeSeconds = 0.4f;
-constexpr float rowGap = 30;     ///< the plus sign of a combo lies in it
+constexpr float rowGap = 30;  ///< the plus sign of a combo lies in it
 constexpr float largestScale = 1.3f;
 
 std::string heading(const iObjects& order) {

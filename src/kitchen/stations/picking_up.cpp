@@ -13,7 +13,8 @@ namespace {
 void reportPickUp() {
     const auto& lesson = ports::tutorial();
     play::reportNorthernLesson(lesson.isPaneerTutorial || lesson.isChickenTutorial,
-        lesson.isPaneerTutorial ? Screens::Level1_Tutorial_PickupFromTandoor : Screens::Level2_Tutorial_PickupFromTandoor);
+                               lesson.isPaneerTutorial ? Screens::Level1_Tutorial_PickupFromTandoor
+                                                       : Screens::Level2_Tutorial_PickupFromTandoor);
 }
 
 }  // namespace

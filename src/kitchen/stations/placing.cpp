@@ -18,8 +18,10 @@ void reportPlacing() {
         play::reportNorthernLesson(true, Screens::Level1_Tutorial_PlacedToTandoor);
         return;
     }
-    play::reportNorthernLesson(lesson.isChickenTutorial && play::unlocksSlot(play::tandooriChickenSlot), Screens::Level2_Tutorial_PlacedToTandoor);
-    play::reportNorthernLesson(lesson.isAlooTutorial && play::unlocksSlot(play::alooTikkaSlot), Screens::Level5_Place_Aloo_On_Tandoor_Tutorial);
+    play::reportNorthernLesson(lesson.isChickenTutorial && play::unlocksSlot(play::tandooriChickenSlot),
+                               Screens::Level2_Tutorial_PlacedToTandoor);
+    play::reportNorthernLesson(lesson.isAlooTutorial && play::unlocksSlot(play::alooTikkaSlot),
+                               Screens::Level5_Place_Aloo_On_Tandoor_Tutorial);
 }
 
 engine::Sprite presentPicture(const ckFoodItem& dish) {

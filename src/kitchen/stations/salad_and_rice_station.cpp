@@ -48,7 +48,8 @@ void ckSaladAndRiceStation::SetItemForAddon(const Dishes& item) {
         return;
     }
     ckFoodItem& dish = **found;
-    if (const engine::Sprite picture = ckCoastalAdons::instance->getCostalAdonTexture(dish.foodItem->itemId, stationId)) {
+    if (const engine::Sprite picture =
+            ckCoastalAdons::instance->getCostalAdonTexture(dish.foodItem->itemId, stationId)) {
         showPicture(dish.object(), picture);
         dish.coastal_AddOn = stationId;
         dish.nextPID = ckFoodItem::finished;

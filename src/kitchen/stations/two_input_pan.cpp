@@ -126,8 +126,8 @@ bool TwoInputPan::ReplaceItemsWithHandsMultiple(const Dishes& tItem) {
 
 bool TwoInputPan::canAcceptItemInStation() const {
     return isStationAvailable() || std::ranges::any_of(dishesIn(object()), [this](const Dish& dish) {
-        return dish->getNextProcessID() == processID || !isDependent(*dish);
-    });
+               return dish->getNextProcessID() == processID || !isDependent(*dish);
+           });
 }
 
 bool TwoInputPan::itemInsideIsOnlyDependent() const {

@@ -12,7 +12,8 @@ ENGINE_COMPONENT(UILinkButton);
 const std::string& addressOf(Link link) {
     using Links = platform::Settings::Links;
     static constexpr std::array addresses{&Links::storePage,         &Links::gameSocialPage, &Links::makerSocialPage,
-                                          &Links::makerVideoChannel, &Links::makerStorePage, &Links::makerGamesPage, &Links::supportMail};
+                                          &Links::makerVideoChannel, &Links::makerStorePage, &Links::makerGamesPage,
+                                          &Links::supportMail};
     return platform::services().settings.links.*addresses.at(static_cast<std::size_t>(link));
 }
 

@@ -5,8 +5,17 @@
 namespace zestora {
 
 /// The pages outside the game that its buttons lead to. Their addresses are settings.
-enum class Link { StorePage, GameSocialPage, MakerSocialPage, MakerVideoChannel, MakerStorePage, MakerGamesPage, SupportMail };
-FORMATS_ENUM(Link, StorePage, GameSocialPage, MakerSocialPage, MakerVideoChannel, MakerStorePage, MakerGamesPage, SupportMail);
+enum class Link {
+    StorePage,
+    GameSocialPage,
+    MakerSocialPage,
+    MakerVideoChannel,
+    MakerStorePage,
+    MakerGamesPage,
+    SupportMail
+};
+FORMATS_ENUM(Link, StorePage, GameSocialPage, MakerSocialPage, MakerVideoChannel, MakerStorePage, MakerGamesPage,
+             SupportMail);
 
 /// Empty when it is not set.
 const std::string& addressOf(Link link);
