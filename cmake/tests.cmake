@@ -49,3 +49,4 @@ foreach(save mood IN ZIP_LISTS saves moods)
     add_test(NAME monkey.${save}
         COMMAND zestora-drive --settings ${folder}/services_${mood}.json monkey --from ${folder}/${save}.play --taps 1200)
 endforeach()
+add_test(NAME data.check COMMAND zestora-drive check)

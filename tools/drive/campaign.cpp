@@ -23,24 +23,6 @@ int purse() {
     return ckGameController::playerDaya->_coins;
 }
 
-/// A new player's Northern kitchen needs nothing prepared.
-void prepareRecord(LaunchOptions& launch, const Kitchen& kitchen, int firstLevel) {
-    const auto add = [&launch](const Kitchen& played, int levelsWon) {
-        launch.records.push_back([&played, levelsWon] { return progressRecord(played, levelsWon); });
-    };
-    if (kitchen.isFestival()) {
-        add(kitchenNamed("north"), festivalOpensAfter);
-        launch.settings.emplace_back(R"({"festival": {"endDate": "2999-12-31"}})");
-        return;
-    }
-    for (std::size_t earlier = 0; earlier < kitchen.cuisineIndex(); ++earlier) {
-        add(kitchenNamed(cuisines.at(earlier)), kitchenNamed(cuisines.at(earlier)).levelCount);
-    }
-    if (kitchen.cuisine != EnumCusine::Northen || firstLevel > 1) {
-        add(kitchen, firstLevel - 1);
-    }
-}
-
 class KitchenCampaign {
 public:
     KitchenCampaign(Playthrough& playthrough, const Kitchen& kitchen, const CampaignOptions& options)
@@ -135,6 +117,24 @@ KitchenTally KitchenCampaign::play() {
 }
 
 }  // namespace
+
+// A new player's Northern kitchen needs nothing prepared.
+void prepareRecord(LaunchOptions& launch, const Kitchen& kitchen, int firstLevel) {
+    const auto add = [&launch](const Kitchen& played, int levelsWon) {
+        launch.records.push_back([&played, levelsWon] { return progressRecord(played, levelsWon); });
+    };
+    if (kitchen.isFestival()) {
+        add(kitchenNamed("north"), festivalOpensAfter);
+        launch.settings.emplace_back(R"({"festival": {"endDate": "2999-12-31"}})");
+        return;
+    }
+    for (std::size_t earlier = 0; earlier < kitchen.cuisineIndex(); ++earlier) {
+        add(kitchenNamed(cuisines.at(earlier)), kitchenNamed(cuisines.at(earlier)).levelCount);
+    }
+    if (kitchen.cuisine != EnumCusine::Northen || firstLevel > 1) {
+        add(kitchen, firstLevel - 1);
+    }
+}
 
 std::vector<KitchenTally> playCampaign(const LaunchOptions& launch, const CampaignOptions& options) {
     const bool isOneSave = options.kitchen.empty() && options.pace == Pace::Brisk && options.shops;

@@ -32,4 +32,7 @@ std::vector<KitchenTally> playCampaign(const LaunchOptions& launch, const Campai
 /// A line for each promise of docs/levels.md that such a campaign has broken.
 std::vector<std::string> missedFigures(const KitchenTally& tally, const CampaignOptions& options);
 
+/// Lets the next launch find a player who has won everything before that level, and bought nothing.
+void prepareRecord(LaunchOptions& launch, const Kitchen& kitchen, int firstLevel);
+
 }  // namespace drive

@@ -2,7 +2,10 @@
 
 #include "core/level/catalogue.h"
 #include "core/level/data_const.h"
+#include "core/records/decor.h"
 #include "drive/playthrough.h"
+#include "drive/rules/facts.h"
+#include "engine/base/resources.h"
 #include "formats/json.h"
 
 #include <nlohmann/json.hpp>
@@ -124,6 +127,27 @@ std::string progressRecord(const Kitchen& kitchen, int levelsWon) {
     record["CuisinData"][0]["itemsUpgrade"][0] = {{"itemID", paneer}, {"maxLevel", paneerSteps}};
     record["iCurrentStars"][kitchen.cuisineIndex()] = levelsWon * starsPerLevel;
     record["iCurrentStars"].push_back(nullptr);
+    return record.dump();
+}
+
+std::string fullyUpgradedRecord(const Kitchen& kitchen) {
+    Json record;
+    Json& bought = record["CuisinData"][kitchen.cuisineIndex()];
+    const auto buy = [&bought](const char* list, int id, std::size_t steps) {
+        bought[list].push_back({{"itemID", id}, {"upgradeLevel", steps - 1}, {"maxLevel", steps - 1}});
+    };
+    for (const auto& raw : zestora::CusineData::load(kitchen.catalogue).rawItemList) {
+        buy("itemsUpgrade", raw->rawItemId, raw->levelUpgrade.size());
+    }
+    for (const rules::Appliance& appliance : rules::factsOf(kitchen).appliances) {
+        if (appliance.steps > 0) {
+            buy("appliancesUpgrade", appliance.id, appliance.steps);
+        }
+    }
+    const std::string decor = fmt::format("kitchens/{}/decor.json", kitchen.name);
+    for (const auto& piece : engine::loadData<std::vector<zestora::UIDecorUpgrades>>(decor)) {
+        buy("decorUpgrade", static_cast<int>(piece.type), piece.upgrades.size());
+    }
     return record.dump();
 }
 

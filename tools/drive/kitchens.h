@@ -39,4 +39,7 @@ const Kitchen& kitchenNamed(std::string_view name);
 /// lessons are learnt, and nothing is bought.
 std::string progressRecord(const Kitchen& kitchen, int levelsWon);
 
+/// The same for a kitchen in which every upgrade is bought.
+std::string fullyUpgradedRecord(const Kitchen& kitchen);
+
 }  // namespace drive

@@ -1,3 +1,4 @@
+#include "drive/bench.h"
 #include "drive/campaign.h"
 #include "drive/check.h"
 #include "drive/gallery.h"
@@ -65,7 +66,8 @@ void Driver::addCommands() {
         ->required();
 
     command("check", "Load and cross-check everything in data/", [this] {
-        for (const std::string& mistake : drive::checkData(playthrough())) {
+        playthrough().prepare();
+        for (const std::string& mistake : drive::checkData()) {
             fmt::print(stderr, "{}\n", mistake);
             ++mistakes;
         }
@@ -78,6 +80,14 @@ void Driver::addCommands() {
     command("kills", "Kill a game that keeps saving, and check its save each time", [this] { killRepeatedly(); })
         .add_option("count", killCount)
         ->required();
+
+    command("bench", "Time the busiest level, undrawn", [this] {
+        const drive::BenchResult result = drive::benchBusiestLevel(playthrough());
+        figures["level"] = result.level;
+        figures["steps"] = result.steps;
+        figures["step_ms_p99"] = result.slowStepMs;
+        figures["times_real_time"] = result.timesRealTime;
+    });
 
     command("gallery", "Save a picture of every screen, popup and kitchen",
             [this] { drive::takeGallery(options, path); })

@@ -1,6 +1,8 @@
 #include "drive/script.h"
 
+#include "drive/campaign.h"
 #include "drive/kitchens.h"
+#include "drive/menus.h"
 #include "drive/play_level.h"
 #include "drive/player_record.h"
 #include "drive/screen.h"
@@ -55,6 +57,11 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
                      return progressRecord(kitchen, won);
                  });
          }},
+        {"upgraded",
+         [](Script& s, In in) {
+             s.playthrough.options.records.push_back(
+                 [kitchen = kitchenNamed(in.word(0))] { return fullyUpgradedRecord(kitchen); });
+         }},
         {"now", [](Script& s, In in) { s.playthrough.setLaunchClock(in.word(0)); }},
         {"size", [](Script& s, In in) { s.playthrough.options.size = in.word(0); }},
         {"scene", [](Script& s, In in) { s.playthrough.options.scene = in.word(0); }},
@@ -68,6 +75,14 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
         {"drag", [](Script& s, In in) { s.playthrough.drag(in.point(0), in.point(2)); }},
         {"back", [](Script& s, In) { s.playthrough.back(); }},
         {"play", &Script::play},
+        {"level",
+         [](Script& s, In in) {
+             const Kitchen& kitchen = kitchenNamed(in.word(0));
+             const auto number = static_cast<int>(in.number(1));
+             s.playthrough.kill();
+             prepareRecord(s.playthrough.options, kitchen, number);
+             Menus(s.playthrough).startLevel(kitchen, number);
+         }},
 
         {"follow", &Script::follow},
         {"background", [](Script& s, In) { s.playthrough.game().world.enterBackground(); }},

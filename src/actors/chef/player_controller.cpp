@@ -31,7 +31,6 @@ ENGINE_COMPONENT(PlayerController);
 
 namespace {
 
-constexpr engine::Vec3 startingPlace{6.193553f, -1.698108f, 0};
 constexpr float normalSpeed = 9;
 constexpr float fastAnimationSpeed = 3.6f;
 constexpr float arrivalDistance = 0.1f;

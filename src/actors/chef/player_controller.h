@@ -34,6 +34,9 @@ public:
     static void describe(formats::Fields<PlayerController>& field);
 
     /// Set when she is created.
+    /// Under the kitchen's `playerParent`.
+    static constexpr engine::Vec3 startingPlace{6.193553f, -1.698108f, 0};
+
     static inline engine::Ref<PlayerController> player;
     static engine::Ref<PlayerController> Player() { return player; }
 

@@ -126,6 +126,7 @@ bool ckGameController::isItemUnlocking() {
 
 void ckGameController::StartTutorialSetup() {
     kitchen().SetUpgradedKitchen();
+    kitchen().showIntroducedAppliancesOpen();
     ChangeState(GameState::TutorialIngame);
     for (const auto& space : kitchen().platesForRowItem) {
         if (const auto plate = space->findInChildren<ckRawItemPlate>()) {

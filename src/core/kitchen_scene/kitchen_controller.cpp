@@ -98,9 +98,17 @@ void ckKitchenControllerBase::UpdateProcessIdsActive() {
 }
 
 void ckKitchenControllerBase::EnableKitchenAppliances() {
+    tellIntroducedAppliances("Activate");
+}
+
+void ckKitchenControllerBase::showIntroducedAppliancesOpen() {
+    tellIntroducedAppliances("SetValuestoStations");
+}
+
+void ckKitchenControllerBase::tellIntroducedAppliances(std::string_view message) const {
     for (const ApplianceIdDuo& entry : ApplianceMapping) {
         if (ListOperation::contains(ckGameController::CuisineInfo().listPIdsIntroduced, entry.StationID)) {
-            entry.Appliance->sendMessage("Activate");
+            entry.Appliance->sendMessage(message);
         }
     }
 }

@@ -81,6 +81,8 @@ public:
     /// At a level's start: records the level's appliances as introduced, then opens all that are.
     void UpdateProcessIdsActive();
     void EnableKitchenAppliances();
+    /// Takes their locks off now. They would otherwise wait for the level, or for a lesson's first step.
+    void showIntroducedAppliancesOpen();
     /// Empty when there is none.
     engine::Ref<engine::Object> ApplianceforID(int id) const;
 
@@ -109,6 +111,9 @@ protected:
 
     /// The saved level of a `DecorPiece`.
     static int decorLevel(std::size_t piece);
+
+private:
+    void tellIntroducedAppliances(std::string_view message) const;
 };
 
 }  // namespace zestora

@@ -20,6 +20,7 @@ void ckStationPlusControl::describe(formats::Fields<ckStationPlusControl>& field
 
 void ckStationPlusControl::expose(engine::Operations<ckStationPlusControl>& operation) {
     operation("Activate", &ckStationPlusControl::Activate);
+    operation("SetValuestoStations", &ckStationPlusControl::SetValuestoStations);
 }
 
 void ckStationPlusControl::onEnable() {

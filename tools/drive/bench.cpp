@@ -1,0 +1,72 @@
+#include "drive/bench.h"
+
+#include "core/level/level.h"
+#include "drive/campaign.h"
+#include "drive/menus.h"
+#include "drive/play_level.h"
+#include "drive/rules/facts.h"
+#include "engine/base/time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+namespace drive {
+
+namespace {
+
+struct Choice {
+    const Kitchen* kitchen = nullptr;
+    int level = 0;
+    int customers = 0;
+};
+
+/// The festival is left out: its last level can be reached only by playing the others.
+Choice busiestLevel() {
+    Choice busiest;
+    for (const Kitchen& kitchen : kitchens) {
+        for (int number = 1; number <= kitchen.levelCount && !kitchen.isFestival(); ++number) {
+            const std::string name = fmt::format("levels/{}/level{}", rules::factsOf(kitchen).levelFolder, number);
+            const int customers = zestora::XMLTransport::LoadFromResources(name).totalNumberOfCustomersToServe;
+            if (customers >= busiest.customers) {
+                busiest = {&kitchen, number, customers};
+            }
+        }
+    }
+    return busiest;
+}
+
+std::vector<double> timeEachStep(Playthrough& playthrough) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> milliseconds;
+    std::optional<Clock::time_point> previous;
+    playLevel(playthrough, Pace::Brisk, [&] {
+        const Clock::time_point now = Clock::now();
+        if (const auto before = std::exchange(previous, now)) {
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(now - *before).count());
+        }
+        return true;
+    });
+    return milliseconds;
+}
+
+}  // namespace
+
+BenchResult benchBusiestLevel(Playthrough& playthrough) {
+    playthrough.prepare();
+    const Choice choice = busiestLevel();
+    const Kitchen& kitchen = *choice.kitchen;
+    prepareRecord(playthrough.options, kitchen, choice.level);
+    playthrough.options.records.push_back([&kitchen] { return fullyUpgradedRecord(kitchen); });
+    Menus(playthrough).startLevel(kitchen, choice.level);
+
+    std::vector<double> steps = timeEachStep(playthrough);
+    std::ranges::sort(steps);
+    const double playedMs = static_cast<double>(steps.size()) * engine::stepSeconds * 1000;
+    return {.level = fmt::format("{} {}", kitchen.name, choice.level),
+            .steps = steps.size(),
+            .slowStepMs = steps.at(steps.size() * 99 / 100),
+            .timesRealTime = playedMs / std::accumulate(steps.begin(), steps.end(), 0.0)};
+}
+
+}  // namespace drive
