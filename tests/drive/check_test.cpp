@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <regex>
 
 namespace {
@@ -137,9 +138,7 @@ protected:
 TEST_P(Check, NamesTheFileAndTheRule) {
     const Mistake& mistake = GetParam();
     const std::string shipped = engine::findContentFolder() + "/data/";
-    for (const std::string& file : formats::findFiles(shipped, "")) {
-        writeData(file, formats::readFile(shipped + file).value());
-    }
+    std::filesystem::copy(shipped, engine::dataPath(""), std::filesystem::copy_options::recursive);
     const std::string text = formats::readFile(shipped + mistake.file).value();
     const std::regex pattern(mistake.pattern);
     ASSERT_TRUE(std::regex_search(text, pattern)) << "the shipped file has changed";

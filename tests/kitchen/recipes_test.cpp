@@ -85,6 +85,7 @@ protected:
     void follow(std::size_t stepCount, const std::function<void()>& meanwhile = [] {}) {
         for (const std::string& next : std::span(steps).first(stepCount)) {
             if (next == "*" || next == "!") {
+                step();
                 meanwhile();
                 runUntil([this] { return isReady(); });
                 stepFrames(2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/bot/bot.h"
+#include "drive/kitchens.h"
 #include "drive/playthrough.h"
 
 namespace drive {

@@ -127,6 +127,9 @@ bool ckGameController::isItemUnlocking() {
 void ckGameController::StartTutorialSetup() {
     kitchen().SetUpgradedKitchen();
     kitchen().showIntroducedAppliancesOpen();
+    if (!IsWarmingStationTutorial()) {
+        ckSectionGeomatry::geomatry->GetObjectByType<ckWarmingStation>()->SetValuestoStations();
+    }
     ChangeState(GameState::TutorialIngame);
     for (const auto& space : kitchen().platesForRowItem) {
         if (const auto plate = space->findInChildren<ckRawItemPlate>()) {
