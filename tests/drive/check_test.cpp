@@ -1,4 +1,5 @@
 #include "drive/check.h"
+#include "engine/base/resources.h"
 #include "formats/files.h"
 #include "support/own_data_test.h"
 
@@ -89,7 +90,8 @@ const Mistake mistakes[] = {
     {"StandInAnIsland", "north", northernLayout, R"(\[0, 0\.95, 0\])", "[0, 0, 0]", "cannot walk", kitchen("1")},
     {"ChefInAWall", "north", room, R"(-6\.194)", "-16", "starting place", kitchen("1")},
     {"TinyTarget", "north", "templates/stations/pot.json", R"(\[1\.22, 1\.12\])", "[1, 1]", "60 px", kitchen("1")},
-    {"UnlistedStation", "south", kitchen("2"), R"("SpiceMixer", "IdliSteamer")", R"("SpiceMixer")", "processingStations"},
+    {"UnlistedStation", "south", kitchen("2"), R"("SpiceMixer", "IdliSteamer")", R"("SpiceMixer")",
+     "processingStations"},
     {"AnothersLadder", "south", kitchen("2"), "applianceData/0", "applianceData/3", "ladder must be that of"},
     {"NoIdliCooker", "south2", kitchen("2_1"), "idli_fryer", "fryer", "CookerIdli"},
     {"LateFestivalDrinks", "festival", kitchen("_Holi"), R"("drinkLevel": 1)", R"("drinkLevel": 4)", "open at level 1"},
@@ -102,7 +104,8 @@ const Mistake mistakes[] = {
     {"LessonAtTheWrongTable", "indochina", kitchen("4"), R"("stationID": 13)", R"("stationID": 11)", "with id 13"},
     {"SwappedMarkers", "coastal", kitchen("3"), "CrabSoup/refObj", "PrawnSoup/refObj", "lies over appliance 4"},
 
-    {"CardBeforeItsStation", "north", "market/north.json", R"("iActiveLvl": 10)", R"("iActiveLvl": 9)", "kitchen's, 10"},
+    {"CardBeforeItsStation", "north", "market/north.json", R"("iActiveLvl": 10)", R"("iActiveLvl": 9)",
+     "kitchen's, 10"},
     {"CardAtAnotherPrice", "north", "market/north.json", R"("icost": 100)", R"("icost": 99)", "prices of"},
     {"FalsePromise", "north", "market/north.json", "SpeedUpCooking", "BurnTime", "step 2 promises"},
     {"DecorOutOfOrder", "coastal", "kitchens/coastal/decor.json", "Aquarium", "Plants", "in that order"},
@@ -142,7 +145,8 @@ TEST_P(Check, NamesTheFileAndTheRule) {
     const std::string text = formats::readFile(shipped + mistake.file).value();
     const std::regex pattern(mistake.pattern);
     ASSERT_TRUE(std::regex_search(text, pattern)) << "the shipped file has changed";
-    writeData(mistake.file, std::regex_replace(text, pattern, mistake.replacement, std::regex_constants::format_first_only));
+    writeData(mistake.file,
+              std::regex_replace(text, pattern, mistake.replacement, std::regex_constants::format_first_only));
 
     EXPECT_THAT(findings(), Contains(AllOf(HasSubstr(mistake.blamed), HasSubstr(mistake.rule))));
 }
