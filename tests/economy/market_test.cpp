@@ -1,6 +1,7 @@
 #include "market_test.h"
 
 #include "core/config/remote_store.h"
+#include "core/ports/live_ops.h"
 #include "drive/kitchens.h"
 #include "economy/gem_price.h"
 #include "economy/insufficient_coin.h"
@@ -169,6 +170,42 @@ TEST_F(Market, APurchaseMovesBothCardsOfTheItemAndUsesUpItsRecommendation) {
             gone FoodTab 0)");
     EXPECT_EQ(tandoorLevel(), 1);
     EXPECT_FALSE(uiRoot().market->isRecommenedeAvailable());
+}
+
+TEST_F(Market, APurchaseCountsOnceForTheDailyTaskThoughTwoCardsFollowIt) {
+    struct Tasks : ports::DailyTasksPort {
+        int upgrades = 0;
+        void checkDailyTask(DailyTaskName task, int count) override {
+            upgrades += task == DailyTaskName::upgradeDone ? count : 0;
+        }
+    } tasks;
+    open(2, "{}");
+    ports::plug<ports::DailyTasksPort>(engine::sceneRoot().addChild("Tasks"), tasks);
+    play("tap RecommendedList/Tandoor/UpgradeButton\nwait 2\ntap ApplianceTab\nuntil 1/9 0\nkill");
+    EXPECT_EQ(tasks.upgrades, 1);
+}
+
+TEST_F(Market, ABrokenOrPartialRemoteListLeavesTheOtherRecommendations) {
+    open(2, "{}");
+    UIMarket& market = *uiRoot().market;
+    const std::pair<const char*, std::size_t> cases[] = {{R"({"NorthRecommendList": [], "SouthRecommendList": [{)", 1},
+                                                         {R"({"SouthRecommendList": []})", 1},
+                                                         {R"({"NorthRecommendList": []})", 0}};
+    for (const auto& [text, cards] : cases) {
+        ckFireCompleteTask::instance->recommendedListAllCuisine = text;
+        market.SetAllCuisineRecommendFromRC();
+        market.SetCuisineMarket();
+        EXPECT_EQ(market.GetRecomandedList().size(), cards) << text;
+    }
+}
+
+TEST_F(Market, TheShortageRewardFallsBackOnTheFirstEntry) {
+    open(2, "{}");
+    const ShortageData& record = uiPopups().inSufficientCoinPopup->coinShortageData;
+    for (const auto& [cuisine, coins] : {std::pair{EnumCusine::Coastal, 900}, {EnumCusine::SpecialEventCuisine, 300}}) {
+        ckGameController::SetCurrentCusine(cuisine);
+        EXPECT_EQ(record.reward(), coins);
+    }
 }
 
 TEST_F(Market, RecommendationsSkipWhatTheKitchenCannotSell) {

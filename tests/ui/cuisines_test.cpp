@@ -1,6 +1,9 @@
+#include "actors/coin_counter.h"
 #include "core/kitchen_scene/level_controller.h"
+#include "core/level/level_configure.h"
 #include "engine/ui/scroll_view.h"
 #include "support/menus_test.h"
+#include "ui/ingame/hud.h"
 #include "ui/menus/cuisine_screen.h"
 #include "ui/menus/progressive_story_controller.h"
 
@@ -145,6 +148,24 @@ TEST_F(Cuisines, ALevelCutInRepeatsAndReplacesTheOneOnShow) {
     play("wait 3");
     EXPECT_EQ(cutIns().root->childCount(), 1);
     play("until \"Tap to continue\" 2\ntap 640 360\nuntil SelectCuisine 2");
+}
+
+TEST_F(Cuisines, ALevelCutInComesBetweenTheWinAndTheMarket) {
+    playHome("north 12");
+    play("tap Continue\nuntil Level13\nwait 1\ntap PreviousDay\nwait 1\ntap Level12\nwait 1");
+    play("tap UIPreLevelSelection/Play\nwait 6");
+    CkCoinCounter::IncrementCoinScore(LevelConfigure::OneStarCoinsValue());
+    uiRoot().hud->ingameHud.TimeOver();
+    play(R"(until Win/Next
+            wait 3
+            tap Win/Next
+            until "A whole day in a kitchen" 2
+            tap 640 360
+            until "Tap to continue" 4
+            tap 640 360
+            gone UIProgressiveStoryController/Root 2
+            expect pStoryShown [1]
+            until UIMarket/Root 0)");
 }
 
 TEST_F(Cuisines, EveryListedCutInExistsAndAMissingOneShowsNothing) {

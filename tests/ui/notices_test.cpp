@@ -48,6 +48,11 @@ TEST(PopupTexts, KeepTheirPlacesAtAnyDepthAndWithATextMissing) {
     EXPECT_EQ(entries[1].Descriptaion, "You need ");
 }
 
+TEST_F(Notices, ALayOverBringsItsDimmerAndTakesItAway) {
+    info().ShowLayOverinfo(0, "Header", "Message");
+    play("until BackPanel 0\nwait 0.5\ntap UIPopupInfo/Close\ngone BackPanel 0\ngone UIPopupInfo/Root 1");
+}
+
 TEST_F(Notices, APlainOkOnlyCloses) {
     info().ShowGeneralInfo(0, "Header", "Message", "OK", target, "Yes").Show();
     play("wait 0.5\ntap UIPopupInfo/OK\nuntil SelectCuisine 0.5");

@@ -131,9 +131,10 @@ TEST_F(Offers, TheBackKeyClosesWhatLiesOverTheContinueOfferFirst) {
             tap ContinueWithGems
             wait 0.5
             tap UIInsufficientGemsPopup/Store
-            until GemPage 1
+            wait 0.5
+            tap PackTab
             back
-            gone GemPage 1
+            gone ckIAPData/Root 1
             wait 1
             tap WatchToContinue
             gone ContinueOffer/Root)");
