@@ -50,3 +50,5 @@ foreach(save mood IN ZIP_LISTS saves moods)
         COMMAND zestora-drive --settings ${folder}/services_${mood}.json monkey --from ${folder}/${save}.play --taps 1200)
 endforeach()
 add_test(NAME data.check COMMAND zestora-drive check)
+
+add_test(NAME levels.write COMMAND zestora-levels festival --into ${PROJECT_BINARY_DIR}/written-levels)

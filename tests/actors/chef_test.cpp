@@ -167,6 +167,23 @@ TEST_F(Chef, AnExchangedComboKeepsItsAddOns) {
     EXPECT_EQ(combos.front()->coastalAddonId, CoastalSide::Rice);
 }
 
+TEST_F(Chef, JoinsAParkedHalfWhileHoldingItsIngredient) {
+    enter();
+    play({PlatterSlot, AlooTikkaSlot});
+    awaitOrder();
+    roast(Chicken);
+    visit(the<ckWarming>());
+    visit(plateOf(Aloo));
+    roast(Paneer);
+    visit(the<ckDustbin>());
+    visit(plateOf(Chicken));
+    ASSERT_EQ(dishIn(hands().leftHandPlate), TandooriChicken);
+    ASSERT_EQ(dishIn(hands().rightHandPlate), PaneerTikka);
+
+    visit(the<ckWarming>());
+    EXPECT_EQ(hands().getComboItemFromHand().size(), 1u);
+}
+
 TEST_F(Chef, NeverExchangesAPremiumItem) {
     enter();
     take(EnumPowerUps::Precooked_Meal);

@@ -49,6 +49,7 @@ void Plan::PowerUp::describe(formats::Fields<PowerUp>& field) {
 void Plan::describe(formats::Fields<Plan>& field) {
     field("seconds", &Plan::seconds);
     field("bonus", &Plan::bonus);
+    field("extraGoal", &Plan::extraGoal);
     field("drinksFrom", &Plan::drinksFrom);
     field("menuOfLevel", &Plan::menuOfLevel);
     field("combos", &Plan::combos);

@@ -53,6 +53,7 @@ struct Plan {
 
     Ramp seconds;
     Ramp bonus;           ///< for three stars
+    float extraGoal = 0;  ///< added to every mood's goal
     int drinksFrom = 0;   ///< 0 for a kitchen without a drink station
     int menuOfLevel = 0;  ///< when set, every level has the dishes of that one, and none teaches anything
     std::vector<Combo> combos;

@@ -147,7 +147,7 @@ std::pair<Level, Rehearsal::Outcome> KitchenWriter::compose(int number) const {
         } else if (outcome.served < customers) {
             ++wave;
         } else {
-            setGoals(level, static_cast<float>(outcome.coins) * mood.goal);
+            setGoals(level, static_cast<float>(outcome.coins) * (mood.goal + plan.extraGoal));
             return {level, outcome};
         }
     }
