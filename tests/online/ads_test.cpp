@@ -1,6 +1,7 @@
 #include "core/ports/screens.h"
 #include "engine/input/input.h"
 #include "online/ads_data_validator.h"
+#include "online/connectivity_monitor.h"
 #include "online/internet_checker.h"
 #include "online/third_party_controller.h"
 #include "support/loopback_server.h"
@@ -130,6 +131,24 @@ TEST_F(Ads, TheOnlineFlagFollowsThePingedServer) {
     EXPECT_FALSE(flagAfterTenSeconds());
     settings().network.probeAddress.clear();
     EXPECT_TRUE(flagAfterTenSeconds());
+}
+
+TEST_F(Ads, TheMonitorPublishesWhetherItsPageLoads) {
+    support::LoopbackServer server;
+    settings().network.monitorPage = server.address("/page");
+    engine::Object& monitor = engine::buildObject(R"({"name": "Monitor", "components": {"ConnectivityMonitor": {}}})");
+    std::optional<bool> published;
+    ConnectivityMonitor::networkConnectivity.subscribe(monitor.get<ConnectivityMonitor>(),
+                                                       [&published](bool isOnline) { published = isOnline; });
+    const auto stateAfterAFetch = [&] {
+        run(5.1f);
+        finishRequests();
+        run(1.1f);
+        return published;
+    };
+    EXPECT_EQ(stateAfterAFetch(), false);
+    server.serve("/page", {.body = "Namaste"});
+    EXPECT_EQ(stateAfterAFetch(), true);
 }
 
 TEST_F(Ads, InterstitialsFollowTheRulesOnceSwitchedOn) {
