@@ -29,7 +29,8 @@ protected:
     }
 
     bool marketShowsServedPrice() {
-        play("include " ZESTORA_PLAY_FOLDER "/parts/open_market.play\ntap ApplianceTab\nwait 1");
+        include("open_market");
+        play("tap ApplianceTab\nwait 1");
         return drive::isPresent("137");
     }
 

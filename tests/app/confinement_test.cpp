@@ -54,8 +54,8 @@ class Confinement : public support::GameTest {
 protected:
     /// From the home screen, through a level and a video, to the market.
     void winLevel() {
-        play("include " ZESTORA_PLAY_FOLDER R"(/parts/open_level_select.play
-            tap Level1
+        include("open_level_select");
+        play(R"(tap Level1
             until UIPreLevelSelection/Play
             wait 1
             tap UIPreLevelSelection/Play

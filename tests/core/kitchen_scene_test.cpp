@@ -3,7 +3,9 @@
 #include "core/config/appliance_data.h"
 #include "core/kitchen_scene/cuisine_kitchens.h"
 #include "core/kitchen_scene/level_controller.h"
+#include "core/kitchen_scene/section_geometry.h"
 #include "core/level/food_item.h"
+#include "core/level/stored_levels.h"
 #include "core/ports/screens.h"
 #include "core/ports/tutorial.h"
 #include "engine/anim/skeleton.h"
@@ -129,6 +131,22 @@ TEST_F(KitchenScene, BoughtDecorShowsAndAddsItsRemotePatience) {
     kitchen().SetUpgradedKitchen();
     EXPECT_EQ(ckCustomerGenerator::cGenerator->decorUpgradePercent, 5 + 8 + 9);
     EXPECT_EQ(engine::findObject("Aquarium")->get<engine::Skeleton>().animationName(), "animation");
+}
+
+TEST_F(KitchenScene, ADownloadedDecorFileChangesOnlyPrices) {
+    buildCoastal();
+    const DecorUpgrade& step = kitchen().decorUpgrades[0].upgrades[1];
+    ckFireCompleteTask::instance->updateCode = "7";
+
+    folder.write("UpdatedDecorDataCoastal7.res", "not enciphered");
+    ckSectionGeomatry::geomatry->getUpdatedDecordata();
+    EXPECT_TRUE(wasLogged("Error occured for Decor Data"));
+
+    folder.write("UpdatedDecorDataCoastal7.res", LevelFileCryptOperation::Encrypt(R"({"decorUpgrades": [
+        {"DecorName": "Table", "upgrades": [{}, {"coinCost": 12, "patienceLevelPercentIncrease": 99}, {}, {}]}]})"));
+    ckSectionGeomatry::geomatry->getUpdatedDecordata();
+    EXPECT_EQ(step.coinCost, 12);
+    EXPECT_EQ(step.patienceLevelPercentIncrease, 5);
 }
 
 TEST_F(KitchenScene, CoastalSidesGetTheirOwnPlatesFromLevelsEightAndNine) {

@@ -104,6 +104,14 @@ TEST_F(Levels, AnUnsoundStoredFileIsPassedOverAndAMissingLevelChangesNothing) {
     EXPECT_FALSE(LevelConfigure::LoadLevel(extraLevel));
 }
 
+TEST_F(Levels, ALevelDownloadedAgainReplacesTheStoredOneUnlessItIsBroken) {
+    for (const std::string& served : {formats::toXml(levelOf(extraLevel, {0})), std::string("<Other/>")}) {
+        levels().startRoutine(levels().ReDownloadXML("file://" + folder.write("served.xml", served), extraLevel));
+        stepFrames(3);
+        EXPECT_TRUE(LevelConfigure::LoadLevel(extraLevel)) << served;
+    }
+}
+
 TEST_F(Levels, RemoteFolderNamesCannotLeaveTheLevelFolder) {
     struct Downloads : ports::DownloadsPort {
         std::vector<std::string> cuisineFolders() const override { return {"punjab", "../Levels/punjab"}; }

@@ -145,6 +145,7 @@ void ckFireCompleteTask::showGemVideoButton() const {
     } else {
         engine::log("Remote Config : VideoAD Gem Button gems reward 0 on loading");
     }
+    engine::log("Remote Config : Video ad gem on loading {}", remoteVideoAdGemData);
 }
 
 void ckFireCompleteTask::getGPGSIncentiviseDataFromRemote() {

@@ -63,7 +63,12 @@ bool isCuisineXMLavailable(std::string_view folder, int levelNumber) {
 }
 
 bool checkForCuisine(int levelNumber) {
-    return isCuisineXMLavailable(openCuisineFolder(), levelNumber);
+    const std::string folder = openCuisineFolder();
+    const bool isStored = isCuisineXMLavailable(folder, levelNumber);
+    if (isStored) {
+        engine::log("Level Load :: cuisine name {} | level no > {}", folder, levelNumber);
+    }
+    return isStored;
 }
 
 void loadXMLfromDirectory(int levelNumber) {
