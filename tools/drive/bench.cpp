@@ -8,7 +8,7 @@
 #include "engine/base/time.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <numeric>
 
 namespace drive {
@@ -37,13 +37,12 @@ Choice busiestLevel() {
 }
 
 std::vector<double> timeEachStep(Playthrough& playthrough) {
-    using Clock = std::chrono::steady_clock;
     std::vector<double> milliseconds;
-    std::optional<Clock::time_point> previous;
+    std::optional<std::clock_t> previous;
     playLevel(playthrough, Pace::Brisk, [&] {
-        const Clock::time_point now = Clock::now();
+        const std::clock_t now = std::clock();
         if (const auto before = std::exchange(previous, now)) {
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(now - *before).count());
+            milliseconds.push_back(static_cast<double>(now - *before) * 1000 / CLOCKS_PER_SEC);
         }
         return true;
     });

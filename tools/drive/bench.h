@@ -11,8 +11,9 @@ struct BenchResult {
     double timesRealTime = 0;
 };
 
-/// The brisk bot plays the level with the most customers, in the whole game with everything bought. Times are of the
-/// wall clock, from the level's start to its result, and include the bot's thinking.
+/// The brisk bot plays the level with the most customers, in the whole game with everything bought. Times run from the
+/// level's start to its result and include the bot's thinking. They are processor time, which a busy machine does not
+/// stretch.
 BenchResult benchBusiestLevel(Playthrough& playthrough);
 
 }  // namespace drive
