@@ -141,6 +141,10 @@ TEST_F(Drawing, TextWrapsThenShrinks) {
     EXPECT_EQ(wrapped.lineCount(), 2);
     EXPECT_EQ(wrapped.fontSize(), 20);
 
+    const TextLayout justOver(words, style, {}, {free.size().x * 0.95f, 100});
+    EXPECT_EQ(justOver.lineCount(), 2);
+    EXPECT_LT(justOver.size().x, free.size().x * 0.65f) << "the last word stands alone";
+
     const Vec2 room{free.size().x * 0.7f, 20};
     const TextLayout shrunk(words, style, {}, room);
     EXPECT_LE(shrunk.size().x, room.x + 0.1f);

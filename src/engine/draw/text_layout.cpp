@@ -12,6 +12,8 @@ constexpr float lineSpacing = 1.16f;
 constexpr float shrinkStep = 0.96f;
 constexpr float smallestShare = 0.35f;
 constexpr float tolerance = 0.01f;
+/// In ems. The fonts' own spaces are so narrow that heavy or outlined words run together.
+constexpr float wordSpace = 0.29f;
 
 bool fits(float length, float room) {
     return room <= 0 || length <= room + tolerance;
@@ -48,6 +50,10 @@ TextLayout::TextLayout(std::string_view markup, const TextStyle& wanted, Color c
         style.outline *= shrinkStep;
         style.shadow *= shrinkStep;
     }
+    if (style.wrap && broken.size() > 1 && leadingShare(style.align).x > 0) {
+        broken = evenOut(std::move(broken));
+        blockSize = measure(broken);
+    }
     place(broken);
 }
 
@@ -69,7 +75,7 @@ void TextLayout::shape(std::string_view markup, Color color) {
             if (!glyphs.empty() && glyphs.back().face == face) {
                 glyphs.back().advance += face->kerning(glyphs.back().index, index);
             }
-            glyphs.push_back({character, face, index, face->advance(index), spanColor});
+            glyphs.push_back({character, face, index, character == ' ' ? wordSpace : face->advance(index), spanColor});
         }
     }
 }
@@ -100,6 +106,18 @@ std::vector<TextLayout::Line> TextLayout::breakLines(float width) const {
         }
     }
     return broken;
+}
+
+/// Narrows the block for as long as that takes no further line, so that a last word does not stand alone.
+std::vector<TextLayout::Line> TextLayout::evenOut(std::vector<Line> broken) const {
+    while (true) {
+        const float width = measure(broken).x;
+        std::vector<Line> narrower = breakLines(width - 1);
+        if (narrower.size() > broken.size() || measure(narrower).x >= width) {
+            return broken;
+        }
+        broken = std::move(narrower);
+    }
 }
 
 Vec2 TextLayout::measure(const std::vector<Line>& broken) const {

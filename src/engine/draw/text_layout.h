@@ -41,6 +41,7 @@ private:
 
     void shape(std::string_view markup, Color color);
     std::vector<Line> breakLines(float width) const;
+    std::vector<Line> evenOut(std::vector<Line> broken) const;
     Vec2 measure(const std::vector<Line>& broken) const;
     void place(const std::vector<Line>& broken);
 
