@@ -19,6 +19,7 @@
 #include "ui/ingame/hud.h"
 #include "ui/ingame/tutorial/tutorial.h"
 #include "ui/menus/level_select.h"
+#include "ui/menus/links.h"
 #include "ui/menus/pre_level_select.h"
 
 #include <algorithm>
@@ -211,7 +212,7 @@ void UIMarket::HideRoot() {
 
 void UIMarket::offerRating() const {
     const int timesAsked = platform::services().preferences.getInt("firstTimeRateUsShown");
-    if (timesAsked != 0 && timesAsked != 1) {
+    if ((timesAsked != 0 && timesAsked != 1) || addressOf(Link::StorePage).empty()) {
         return;
     }
     const ckFireCompleteTask& remote = *ckFireCompleteTask::instance;

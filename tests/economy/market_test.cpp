@@ -135,12 +135,19 @@ TEST_F(Market, HoldsTheOpenKitchensCardsAsSoonAsItCanBeTapped) {
 }
 
 TEST_F(Market, ClosingItAsksForARatingOnceEnoughLevelsWerePlayed) {
+    play(R"(settings {"links": {"storePage": "https://store.example/zestora"}})");
     open(6, "{}");
     ckFireCompleteTask::instance->rateUsFirst = 0;
     uiRoot().preLevelSelect->SetLevelsPlayedInCurrentSession(4);
     play("tap UIMarket/Close\nwait 1\ngone UIRateUs/Later 0\ntap UILevelSelect/Market\nwait 1");
     uiRoot().preLevelSelect->SetLevelsPlayedInCurrentSession(5);
     play("tap UIMarket/Close\nuntil UIRateUs/Later 1");
+}
+
+TEST_F(Market, NoRatingIsAskedForWithoutAStorePage) {
+    open(6, "{}");
+    uiRoot().preLevelSelect->SetLevelsPlayedInCurrentSession(50);
+    play("tap UIMarket/Close\nwait 1\ngone UIRateUs/Later 0");
 }
 
 TEST_F(Market, DueUpgradesLightThePreLevelBadgeUntilTheyAreBought) {
