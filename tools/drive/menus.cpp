@@ -140,12 +140,6 @@ void Menus::tapInList(const engine::Object& button) {
     playthrough.drag(middle, middle + engine::Vec2(pixel.x < middle.x ? dragPixels : -dragPixels, 0));
 }
 
-void Menus::reachHome() {
-    steer(
-        "the home screen", [] { return canPress("SelectCuisine"); },
-        [this] { return tapFirst(waysBack) || tapFirst({"UICuisineScreen/Back"}); });
-}
-
 void Menus::headForLevels(const Kitchen& kitchen) {
     const bool isFestival = kitchen.isFestival();
     if (isFestival && tapFirst({"FestivalEntrance/Festival"})) {

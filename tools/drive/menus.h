@@ -15,9 +15,6 @@ public:
     /// Makes one tap on a lesson's hand, a story or a popup's way out. False when there is none to make.
     bool dismissPopup();
 
-    /// A new player has no way there before the guided levels are won.
-    void reachHome();
-
     /// Ends when the level, or its lesson, begins. Without the supplies for it, the player first takes a break.
     /// The festival plays whichever level is next.
     void startLevel(const Kitchen& kitchen, int level);
