@@ -188,7 +188,7 @@ TEST_F(KitchenScene, ALevelEndsOnceHoweverOftenItIsReported) {
 }
 
 TEST_F(KitchenScene, ALessonTeachesWhatItsLevelIntroduces) {
-    buildNorthern();
+    openKitchen(EnumCusine::Northen);
     for (const auto& [slot, name] : {std::pair{8, "Tandoori Chicken"}, {11, "Tandoori Platter"}}) {
         Level level = levelOf(18, {slot});
         level.foodItemUnlocksID = slot;

@@ -93,7 +93,6 @@ void KitchenCampaign::getPast(int level) {
     formats::Json record;
     record["CuisinData"][kitchen.cuisineIndex()]["levels"][static_cast<std::size_t>(level - 1)]["levelStars"] = 1;
     record[fmt::format("cuisine{}MaxCompletedLevel", kitchen.cuisineIndex() + 1)] = level;
-    record["_supplies"] = ckGameController::playerDaya->supplyMaxAmount;
     playthrough.quit();
     playthrough.options.records.push_back([record] { return record.dump(); });
 }

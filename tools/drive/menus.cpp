@@ -166,21 +166,8 @@ void Menus::headForLevel(const Kitchen& kitchen, int level) {
     }
 }
 
-/// Supplies come back only while the player is away.
-void Menus::restForSupplies() {
-    const PlayerData& player = *ckGameController::playerDaya;
-    const int secondsToFill = player.supplyMaxAmount * player.supplyunitGenerationTime;
-    playthrough.game().world.enterBackground();
-    playthrough.shiftClock(secondsToFill);
-    playthrough.game().world.enterForeground();
-}
-
 void Menus::startLevel(const Kitchen& kitchen, int level) {
     playthrough.game();
-    if (ckGameController::controller &&
-        ckGameController::playerDaya->_supplies < ckGameController::playerDaya->_PerGameSupplyCost) {
-        restForSupplies();
-    }
     const std::string goal = fmt::format("{} level {}", kitchen.name, level);
     steer(goal, hasLevelBegun, [&] { headForLevel(kitchen, level); });
     if (!isOpen(kitchen) || ckGameController::CuisineInfo().currentLevel != level) {

@@ -15,7 +15,7 @@ public:
     /// Makes one tap on a lesson's hand, a story or a popup's way out. False when there is none to make.
     bool dismissPopup();
 
-    /// Ends when the level, or its lesson, begins. Without the supplies for it, the player first takes a break.
+    /// Ends when the level, or its lesson, begins.
     /// The festival plays whichever level is next.
     void startLevel(const Kitchen& kitchen, int level);
 
@@ -34,7 +34,6 @@ private:
     void tapInList(const engine::Object& button);
     void headForLevels(const Kitchen& kitchen);
     void headForLevel(const Kitchen& kitchen, int level);
-    void restForSupplies();
 
     Playthrough& playthrough;
 };
