@@ -1,6 +1,5 @@
 #include "app/main_loop.h"
 #include "app/screen_size.h"
-#include "engine/draw/sprite.h"
 #include "formats/files.h"
 
 #include <CLI/CLI.hpp>
@@ -35,11 +34,7 @@ void play(const CommandLine& commandLine) {
         .dataFolder = commandLine.dataFolder,
     });
     engine::Window window({.title = "Zestora", .size = size, .fullscreen = commandLine.fullscreen});
-    application.world.resize(window.pixelSize());
-    application.services.device.gpuName = window.graphicsDeviceName();
-    application.services.links.openAddress = engine::Window::openUrl;
-    application.services.links.copyText = engine::Window::setClipboard;
-    window.setIcon(engine::Sprite::named("menu/app_icon"));
+    zestora::moveIn(application, window);
     application.launch(commandLine.scene);
     zestora::runMainLoop(application, window);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/frame_meter.h"
 #include "engine/base/time.h"
+#include "engine/draw/sprite.h"
 #include "engine/sdl/mixer.h"
 
 #include <chrono>
@@ -12,9 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Time that a stall costs beyond this is dropped, so the game never races to catch up.
-constexpr double longestCatchUp = 0.25;
-
 /// A display that is a hair faster than 60 Hz should still get one step for each picture.
 constexpr double stepSlack = 0.002;
 
@@ -22,6 +20,14 @@ constexpr double stepSlack = 0.002;
 constexpr double minimisedNap = 0.2;
 
 }  // namespace
+
+void moveIn(Application& application, engine::Window& window) {
+    application.world.resize(window.pixelSize());
+    application.services.device.gpuName = window.graphicsDeviceName();
+    application.services.links.openAddress = engine::Window::openUrl;
+    application.services.links.copyText = engine::Window::setClipboard;
+    window.setIcon(engine::Sprite::named("menu/app_icon"));
+}
 
 void runMainLoop(Application& application, engine::Window& window) {
     engine::Mixer mixer;

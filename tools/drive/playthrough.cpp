@@ -113,6 +113,9 @@ void Playthrough::step() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     application->step();
+    if (afterEachStep) {
+        afterEachStep();
+    }
     if (!engine::failures().empty()) {
         throw StepError(engine::failures().front());
     }

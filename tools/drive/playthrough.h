@@ -62,6 +62,7 @@ public:
     int failureCount() const;
 
     LaunchOptions options;
+    std::function<void()> afterEachStep;  ///< for an onlooker, who must not change the game
 
 private:
     static constexpr float tapSeconds = 0.05f;

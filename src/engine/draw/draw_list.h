@@ -9,6 +9,8 @@ struct Vertex {
     Vec2 position;  ///< screen pixels from the top left
     Pixel color;    ///< premultiplied; the same for a whole triangle
     Vec2 uv;        ///< from the texture's top left
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Consecutive triangles that share a texture and a clip.

@@ -118,7 +118,8 @@ void blur(Bitmap& picture, int steps) {
 
 }  // namespace
 
-Bitmap Rasteriser::render(const DrawList& list) {
+Bitmap Rasteriser::render(const DrawList& whole) {
+    const DrawList list = textures.prepare(whole);
     Bitmap frame(static_cast<int>(list.size.x), static_cast<int>(list.size.y), DrawList::background);
     std::size_t drawn = 0;
     for (const Batch& batch : list.batches) {

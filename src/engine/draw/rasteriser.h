@@ -8,7 +8,7 @@ namespace engine {
 /// triangles.
 class Rasteriser {
 public:
-    Bitmap render(const DrawList& list);
+    Bitmap render(const DrawList& whole);
 
 private:
     TextureCache<Bitmap> textures{[](Bitmap pixels) { return pixels; }};

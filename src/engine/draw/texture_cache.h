@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/base/failure.h"
-#include "engine/draw/draw_list.h"
+#include "engine/draw/culling.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -14,37 +15,48 @@ public:
     explicit TextureCache(std::function<Loaded(Bitmap)> upload) : upload(std::move(upload)) {}
 
     /// Loads the batch's texture if need be. One that cannot be loaded counts a failure and is transparent.
-    const Loaded& get(const Batch& batch) {
-        const Key key{batch.texture, batch.reduction};
-        auto found = entries.find(key);
-        if (found == entries.end()) {
-            Bitmap pixels = pixelsFor(batch);
-            const std::size_t bytes = pixels.pixels.size() * sizeof(Pixel);
-            found = entries.emplace(key, Entry{upload(std::move(pixels)), bytes}).first;
+    const Loaded& get(const Batch& batch) { return entryFor(batch).loaded; }
+
+    /// What of the frame has to be drawn. What is hidden is loaded too, but only a little in each frame: so a kitchen
+    /// is ready when the menu over it closes.
+    DrawList prepare(const DrawList& list) {
+        DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
+        for (const Batch& batch : list.batches) {
+            if (batch.texture && (bytesLoadedNow < bytesLoadedAhead || entries.contains(keyOf(batch)))) {
+                entryFor(batch);
+            }
         }
-        found->second.lastFrame = frame;
-        return found->second.loaded;
+        return shown;
     }
 
-    /// Lets go of what nobody can draw again, and of what was not drawn for a while: sooner when there is much.
+    /// Lets go of what nobody can draw again and of what was not drawn for a while; when there is much, also of
+    /// whatever has been idle longest.
     void endFrame() {
+        std::erase_if(entries, [this](const auto& entry) {
+            return entry.first.texture.use_count() == 1 || frame - entry.second.lastFrame > framesKept;
+        });
         std::size_t bytes = 0;
         for (const auto& [key, entry] : entries) {
             bytes += entry.bytes;
         }
-        const std::int64_t patience = bytes > comfortableBytes ? framesKeptWhenFull : framesKept;
-        std::erase_if(entries, [&](const auto& entry) {
-            return entry.first.texture.use_count() == 1 || frame - entry.second.lastFrame > patience;
-        });
+        while (bytes > comfortableBytes) {
+            const auto idlest = std::ranges::min_element(entries, {}, [](auto& each) { return each.second.lastFrame; });
+            if (idlest->second.lastFrame == frame) {
+                break;
+            }
+            bytes -= idlest->second.bytes;
+            entries.erase(idlest);
+        }
+        bytesLoadedNow = 0;
         ++frame;
     }
 
     void clear() { entries.clear(); }
 
 private:
-    static constexpr std::size_t comfortableBytes = std::size_t{40} << 20;
+    static constexpr std::size_t comfortableBytes = std::size_t{32} << 20;
+    static constexpr std::size_t bytesLoadedAhead = std::size_t{512} << 10;
     static constexpr int framesKept = 60 * 30;
-    static constexpr int framesKeptWhenFull = 60;
 
     struct Key {
         Texture texture;
@@ -55,9 +67,25 @@ private:
 
     struct Entry {
         Loaded loaded;
+        Silhouette silhouette;
         std::size_t bytes;
         std::int64_t lastFrame = 0;
     };
+
+    static Key keyOf(const Batch& batch) { return {batch.texture, batch.reduction}; }
+
+    Entry& entryFor(const Batch& batch) {
+        auto found = entries.find(keyOf(batch));
+        if (found == entries.end()) {
+            Bitmap pixels = pixelsFor(batch);
+            const Silhouette silhouette = Silhouette::of(pixels);
+            const std::size_t bytes = pixels.pixels.size() * sizeof(Pixel);
+            bytesLoadedNow += bytes;
+            found = entries.emplace(keyOf(batch), Entry{upload(std::move(pixels)), silhouette, bytes}).first;
+        }
+        found->second.lastFrame = frame;
+        return found->second;
+    }
 
     static Bitmap pixelsFor(const Batch& batch) {
         Bitmap pixels(1, 1);
@@ -70,6 +98,7 @@ private:
 
     std::function<Loaded(Bitmap)> upload;
     std::map<Key, Entry> entries;
+    std::size_t bytesLoadedNow = 0;
     std::int64_t frame = 0;
 };
 

@@ -25,6 +25,17 @@ Json takeMember(Json& object, const char* key, Json fallback = {}) {
     return value;
 }
 
+/// An ordered JSON object that outgrows its storage copies its members, and with them its whole subtree.
+void makeRoomForAllMembers(Json& object) {
+    constexpr std::size_t mostMembers = 10;
+    Json::object_t roomy;
+    roomy.reserve(mostMembers);
+    for (auto& [key, value] : object.get_ref<Json::object_t&>()) {
+        roomy.emplace_back(key, std::move(value));
+    }
+    object.get_ref<Json::object_t&>().swap(roomy);
+}
+
 void substituteInText(Json& value, const Json& variables) {
     auto& text = value.get_ref<std::string&>();
     if (text.starts_with('$') && variables.contains(text.substr(1))) {
@@ -161,6 +172,7 @@ Json SceneData::expand(Json object, const std::string& source) {
         const Json base = takeMember(object, "template");
         const Json arguments = takeMember(object, "with", Json::object());
         Json overrides = takeMember(object, "overrides", Json::object());
+        makeRoomForAllMembers(object);
         expandOwnMembers(object, source);
         if (base.is_null()) {
             object[sourceKey] = source;
@@ -188,13 +200,13 @@ void SceneData::expandOwnMembers(Json& object, const std::string& source) {
         includeFiles(*components);
     }
     if (const auto children = object.find("children"); children != object.end()) {
-        *children = expandChildren(*children, source);
+        *children = expandChildren(std::move(*children), source);
     }
 }
 
-Json SceneData::expandChildren(const Json& entries, const std::string& source) {
+Json SceneData::expandChildren(Json entries, const std::string& source) {
     Json children = Json::array();
-    for (Json entry : entries) {
+    for (Json& entry : entries) {
         if (!entry.contains("repeat") && !entry.contains("each")) {
             children.push_back(expand(std::move(entry), source));
             continue;

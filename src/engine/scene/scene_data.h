@@ -21,7 +21,7 @@ private:
     const formats::Json& load(const std::string& file);
     formats::Json instantiate(const std::string& file, const formats::Json& arguments);
     void expandOwnMembers(formats::Json& object, const std::string& source);
-    formats::Json expandChildren(const formats::Json& entries, const std::string& source);
+    formats::Json expandChildren(formats::Json entries, const std::string& source);
     void includeFiles(formats::Json& value);
 
     std::map<std::string, std::shared_ptr<const formats::Json>> files;

@@ -53,7 +53,8 @@ public:
         return size;
     }
 
-    void present(const DrawList& list, Vec2 corner) override {
+    void present(const DrawList& whole, Vec2 corner) override {
+        const DrawList list = textures.prepare(whole);
         const std::span batches(list.batches);
         if (list.blurredBatches > 0) {
             drawBlurred(list, batches.first(list.blurredBatches));
@@ -150,6 +151,8 @@ private:
 
 std::unique_ptr<Presenter> makeGpuPresenter(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // SDL would compile a dozen shaders at the start, for video formats. Plain textures need none.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     GpuRenderer renderer(SDL_CreateRenderer(
         &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlending()) != 0) {

@@ -41,6 +41,32 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
+/// While it lives, Xlib does not end the process at an error, as it would where the display offers OpenGL but the
+/// driver is missing. Looked up through SDL, so that we need not link it.
+class XErrorsIgnored {
+public:
+    XErrorsIgnored() {
+        if (setHandler != nullptr) {
+            previous = setHandler([](void*, void*) { return 0; });
+        }
+    }
+    ~XErrorsIgnored() {
+        if (setHandler != nullptr) {
+            setHandler(previous);
+        }
+    }
+    XErrorsIgnored(const XErrorsIgnored&) = delete;
+    XErrorsIgnored& operator=(const XErrorsIgnored&) = delete;
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using Setter = Handler (*)(Handler);
+
+    Owned<void, SDL_UnloadObject> xlib{SDL_LoadObject("libX11.so.6")};
+    Setter setHandler = xlib ? reinterpret_cast<Setter>(SDL_LoadFunction(xlib.get(), "XSetErrorHandler")) : nullptr;
+    Handler previous = nullptr;
+};
+
 }  // namespace
 
 struct Window::State {
@@ -162,7 +188,7 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>()) 
     // Asking for OpenGL at once spares SDL from closing the window and opening another.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool wantsSoftware = driver != nullptr && std::string_view(driver) == "software";
-    if (!wantsSoftware && open(SDL_WINDOW_OPENGL)) {
+    if (const XErrorsIgnored forgiving; !wantsSoftware && open(SDL_WINDOW_OPENGL)) {
         state->presenter = makeGpuPresenter(*state->window);
     }
     if (!state->presenter) {
