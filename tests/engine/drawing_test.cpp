@@ -204,12 +204,12 @@ TEST_F(Drawing, TexturesAreLoadedOnceAndLetGoWhenUnused) {
     const Batch batch{makeTexture([] { return Bitmap(1, 1); })};
     TextureCache<int> cache([&loads](const Bitmap&) { return ++loads; });
     for (int frame = 0; frame < 10'000; ++frame) {
+        cache.beginFrame({});
         cache.get(batch);
-        cache.endFrame();
     }
     EXPECT_EQ(loads, 1);
     for (int frame = 0; frame < 10'000; ++frame) {
-        cache.endFrame();
+        cache.beginFrame({});
     }
     EXPECT_EQ(cache.get(batch), 2);
 }

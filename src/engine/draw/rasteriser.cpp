@@ -119,7 +119,7 @@ void blur(Bitmap& picture, int steps) {
 }  // namespace
 
 Bitmap Rasteriser::render(const DrawList& whole) {
-    const DrawList list = textures.prepare(whole);
+    const DrawList list = textures.beginFrame(whole);
     Bitmap frame(static_cast<int>(list.size.x), static_cast<int>(list.size.y), DrawList::background);
     std::size_t drawn = 0;
     for (const Batch& batch : list.batches) {
@@ -132,7 +132,6 @@ Bitmap Rasteriser::render(const DrawList& whole) {
             blur(frame, DrawList::blurSteps);
         }
     }
-    textures.endFrame();
     return frame;
 }
 

@@ -3,10 +3,12 @@
 #include "engine/base/failure.h"
 #include "engine/draw/culling.h"
 
-#include <algorithm>
 #include <map>
 
 namespace engine {
+
+/// Left to itself, the C library keeps the holes that backdrops leave in the heap: some 30 MiB in an hour's play.
+void returnFreedMemory();
 
 /// A renderer's own form of the textures that it drew lately.
 template <class Loaded>
@@ -17,46 +19,29 @@ public:
     /// Loads the batch's texture if need be. One that cannot be loaded counts a failure and is transparent.
     const Loaded& get(const Batch& batch) { return entryFor(batch).loaded; }
 
-    /// What of the frame has to be drawn. What is hidden is loaded too, but only a little in each frame: so a kitchen
-    /// is ready when the menu over it closes.
-    DrawList prepare(const DrawList& list) {
+    /// Answers with what of the frame has to be drawn. What is hidden is loaded too, but only a little in each frame:
+    /// so a kitchen is ready when the menu over it closes.
+    DrawList beginFrame(const DrawList& list) {
+        ++frame;
+        letGoOfOthers(list);
+        bytesLoadedNow = 0;
         DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
         for (const Batch& batch : list.batches) {
-            if (batch.texture && (bytesLoadedNow < bytesLoadedAhead || entries.contains(keyOf(batch)))) {
+            if (batch.texture && bytesLoadedNow < bytesLoadedAhead) {
                 entryFor(batch);
             }
         }
         return shown;
     }
 
-    /// Lets go of what nobody can draw again and of what was not drawn for a while; when there is much, also of
-    /// whatever has been idle longest.
-    void endFrame() {
-        std::erase_if(entries, [this](const auto& entry) {
-            return entry.first.texture.use_count() == 1 || frame - entry.second.lastFrame > framesKept;
-        });
-        std::size_t bytes = 0;
-        for (const auto& [key, entry] : entries) {
-            bytes += entry.bytes;
-        }
-        while (bytes > comfortableBytes) {
-            const auto idlest = std::ranges::min_element(entries, {}, [](auto& each) { return each.second.lastFrame; });
-            if (idlest->second.lastFrame == frame) {
-                break;
-            }
-            bytes -= idlest->second.bytes;
-            entries.erase(idlest);
-        }
-        bytesLoadedNow = 0;
-        ++frame;
-    }
-
     void clear() { entries.clear(); }
 
 private:
-    static constexpr std::size_t comfortableBytes = std::size_t{32} << 20;
+    static constexpr std::size_t comfortableBytes = std::size_t{24} << 20;
+    static constexpr std::size_t byteFramesKeptWhenFull = std::size_t{6} << 20;
+    static constexpr std::size_t bytesWorthReturning = std::size_t{4} << 20;
     static constexpr std::size_t bytesLoadedAhead = std::size_t{512} << 10;
-    static constexpr int framesKept = 60 * 30;
+    static constexpr std::size_t framesKept = std::size_t{60} * 30;
 
     struct Key {
         Texture texture;
@@ -69,10 +54,37 @@ private:
         Loaded loaded;
         Silhouette silhouette;
         std::size_t bytes;
-        std::int64_t lastFrame = 0;
+        std::size_t lastFrame = 0;
     };
 
     static Key keyOf(const Batch& batch) { return {batch.texture, batch.reduction}; }
+
+    std::size_t bytesHeld() const {
+        std::size_t bytes = 0;
+        for (const auto& [key, entry] : entries) {
+            bytes += entry.bytes;
+        }
+        return bytes;
+    }
+
+    /// Of what nobody can draw again, and of what was not drawn for a while: sooner when there is much, and the sooner
+    /// the larger it is. One backdrop thus leaves before the next is loaded.
+    void letGoOfOthers(const DrawList& list) {
+        for (const Batch& batch : list.batches) {
+            if (const auto found = entries.find(keyOf(batch)); found != entries.end()) {
+                found->second.lastFrame = frame;
+            }
+        }
+        const std::size_t before = bytesHeld();
+        std::erase_if(entries, [&](const auto& each) {
+            const std::size_t idleFrames = frame - each.second.lastFrame;
+            return each.first.texture.use_count() == 1 || idleFrames > framesKept ||
+                   (before > comfortableBytes && idleFrames * each.second.bytes > byteFramesKeptWhenFull);
+        });
+        if (before - bytesHeld() + bytesLoadedNow > bytesWorthReturning) {
+            returnFreedMemory();
+        }
+    }
 
     Entry& entryFor(const Batch& batch) {
         auto found = entries.find(keyOf(batch));
@@ -99,7 +111,7 @@ private:
     std::function<Loaded(Bitmap)> upload;
     std::map<Key, Entry> entries;
     std::size_t bytesLoadedNow = 0;
-    std::int64_t frame = 0;
+    std::size_t frame = 0;
 };
 
 }  // namespace engine

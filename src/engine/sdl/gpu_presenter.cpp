@@ -54,7 +54,7 @@ public:
     }
 
     void present(const DrawList& whole, Vec2 corner) override {
-        const DrawList list = textures.prepare(whole);
+        const DrawList list = textures.beginFrame(whole);
         const std::span batches(list.batches);
         if (list.blurredBatches > 0) {
             drawBlurred(list, batches.first(list.blurredBatches));
@@ -69,7 +69,6 @@ public:
         }
         draw(list, batches.subspan(list.blurredBatches));
         SDL_RenderPresent(renderer.get());
-        textures.endFrame();
     }
 
     void forgetTextures() override {

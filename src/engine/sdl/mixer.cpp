@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -20,6 +20,7 @@ constexpr int effectChannels = 32;
 constexpr int bufferFrames = 1024;
 constexpr int allChannels = -1;
 constexpr int forever = -1;
+constexpr std::size_t comfortableEffectBytes = std::size_t{5} << 20;
 
 int mixerVolume(float volume) {
     return roundToInt(clamp01(volume) * MIX_MAX_VOLUME);
@@ -32,7 +33,7 @@ void mixMusic(void* music, Uint8* bytes, int count) {
 
 }  // namespace
 
-/// Effects play on SDL_mixer's channels and stay in memory once heard; music is streamed through its music hook.
+/// Effects play on SDL_mixer's channels and the latest stay in memory; music is streamed through its music hook.
 class Mixer::Device final : public AudioDevice {
 public:
     /// No change of format is allowed, so SDL converts to whatever the hardware wants.
@@ -102,6 +103,11 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+    struct Effect {
+        std::string path;
+        Chunk chunk;
+    };
+
     /// With every channel busy, one more effect would not be missed.
     void playEffect(Voice voice, const std::string& path, float volume, bool loop) {
         Mix_Chunk* chunk = effect(path);
@@ -114,14 +120,37 @@ private:
     }
 
     Mix_Chunk* effect(const std::string& path) {
-        const auto [entry, isNew] = effects.try_emplace(path, nullptr, &Mix_FreeChunk);
-        if (isNew) {
-            entry->second.reset(Mix_LoadWAV(path.c_str()));
-            if (!entry->second) {
-                logError("Cannot play {}: {}", path, Mix_GetError());
+        const auto known = std::ranges::find(effects, path, &Effect::path);
+        if (known != effects.end()) {
+            std::rotate(known, known + 1, effects.end());
+            return effects.back().chunk.get();
+        }
+        forgetOldEffects();
+        effects.push_back({path, Chunk(Mix_LoadWAV(path.c_str()), &Mix_FreeChunk)});
+        if (!effects.back().chunk) {
+            logError("Cannot play {}: {}", path, Mix_GetError());
+        }
+        return effects.back().chunk.get();
+    }
+
+    void forgetOldEffects() {
+        std::size_t bytes = 0;
+        for (std::size_t i = effects.size(); i > 0; --i) {
+            const Mix_Chunk* chunk = effects[i - 1].chunk.get();
+            bytes += chunk != nullptr ? chunk->alen : 0;
+            if (bytes > comfortableEffectBytes && !isPlaying(chunk)) {
+                effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(i - 1));
             }
         }
-        return entry->second.get();
+    }
+
+    static bool isPlaying(const Mix_Chunk* chunk) {
+        for (int channel = 0; channel < effectChannels; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::optional<int> channelOf(Voice voice) const {
@@ -134,7 +163,7 @@ private:
 
     bool opened = false;
     MusicStreams music;
-    std::map<std::string, Chunk> effects;
+    std::vector<Effect> effects;                 ///< the one last played comes last
     std::array<Voice, effectChannels> voices{};  ///< the latest on each channel
 };
 

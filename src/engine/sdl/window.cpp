@@ -212,7 +212,7 @@ std::string Window::graphicsDeviceName() const {
 }
 
 void Window::setIcon(const Sprite& icon) {
-    Bitmap pixels = Bitmap::decode(icon.toPng());
+    Bitmap pixels = icon.texture()->makePixels().halved();
     SDL_SetWindowIcon(state->window.get(), surfaceOver(pixels).get());
 }
 

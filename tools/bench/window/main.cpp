@@ -33,11 +33,12 @@ void report(std::string_view phase, const std::vector<Frame>& frames) {
         return times.at((times.size() - 1) * percent / 100);
     };
     const Frame worst = std::ranges::max(frames, {}, &Frame::total);
-    fmt::print("{}: {} frames; drawing {:.1f} ms at the median; whole frame {:.1f} ms at the median, {:.1f} ms at 99 %, "
-               "{:.1f} ms at worst ({:.1f} in steps); {} over {} ms\n",
-               phase, frames.size(), percentile(50, &Frame::drawing), percentile(50, &Frame::total),
-               percentile(99, &Frame::total), worst.total(), worst.stepping,
-               std::ranges::count_if(frames, [](const Frame& frame) { return frame.total() > slowFrameMs; }), slowFrameMs);
+    fmt::print(
+        "{}: {} frames; drawing {:.1f} ms at the median; whole frame {:.1f} ms at the median, {:.1f} ms at 99 %, "
+        "{:.1f} ms at worst ({:.1f} in steps); {} over {} ms\n",
+        phase, frames.size(), percentile(50, &Frame::drawing), percentile(50, &Frame::total),
+        percentile(99, &Frame::total), worst.total(), worst.stepping,
+        std::ranges::count_if(frames, [](const Frame& frame) { return frame.total() > slowFrameMs; }), slowFrameMs);
     fmt::print("{}: the main thread works {:.1f} ms a frame at the median, {:.1f} ms at worst\n", phase,
                percentile(50, &Frame::working), percentile(100, &Frame::working));
 }
@@ -79,7 +80,8 @@ void timeLevel(const Options& options) {
     const auto count = static_cast<double>(frames.size());
     report("level", frames);
     fmt::print("level: {:.1f} frames a second; {:.1f} ms of processor time a frame; peak memory {:.0f} MiB\n",
-               count / (processAge() - began), (processorSeconds() - processorBefore) * 1000 / count, peakResidentMiB());
+               count / (processAge() - began), (processorSeconds() - processorBefore) * 1000 / count,
+               peakResidentMiB());
 }
 
 /// Goes round the four cuisines, a few late levels in each, so that equal rows of the table follow equal play.
@@ -97,7 +99,8 @@ void watchMemory(const Options& options) {
         drive::Menus(playthrough).startLevel(kitchen, kitchen.levelCount - levelsPerVisit + played % levelsPerVisit);
         drive::playLevel(playthrough, drive::Pace::Brisk);
         if (++played % (levelsPerVisit * cuisines.size()) == 0) {
-            fmt::print("after {:>3} levels: {:.1f} MiB, peak {:.1f} MiB\n", played, residentMiB(), peakResidentMiB());
+            fmt::print("after {:>3} levels: {:.1f} MiB allocated, {:.1f} resident, {:.1f} at the peak\n", played,
+                       allocatedMiB(), residentMiB(), peakResidentMiB());
             std::fflush(stdout);
         }
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -49,6 +50,11 @@ double processorSeconds() {
 
 double threadSeconds() {
     return secondsOn(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double allocatedMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double residentMiB() {

@@ -9,6 +9,7 @@ double processAge();
 double processorSeconds();
 double threadSeconds();
 
+double allocatedMiB();
 double residentMiB();
 double peakResidentMiB();
 
