@@ -67,11 +67,8 @@ void timeLevel(const Options& options) {
     prepareLateRecord(playthrough, kitchen, options.level);
     Audience audience(playthrough);
     fmt::print("{} {}, drawn by {}\n", kitchen.name, options.level, audience.graphicsDeviceName());
-    drive::Menus menus(playthrough);
-    menus.reachHome();
-    audience.takeFrames();
-    menus.startLevel(kitchen, options.level);
-    report("menus", audience.takeFrames());
+    drive::Menus(playthrough).startLevel(kitchen, options.level);
+    report("launch and menus", audience.takeFrames());
 
     const double began = processAge();
     const double processorBefore = processorSeconds();
