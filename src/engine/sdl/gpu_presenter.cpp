@@ -150,8 +150,6 @@ private:
 
 std::unique_ptr<Presenter> makeGpuPresenter(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // SDL would compile a dozen shaders at the start, for video formats. Plain textures need none.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     GpuRenderer renderer(SDL_CreateRenderer(
         &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlending()) != 0) {
