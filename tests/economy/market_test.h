@@ -29,7 +29,8 @@ protected:
     /// Drags the list until the card's button can be tapped.
     void scrollTo(const std::string& button) {
         const auto isWellInView = [&] {
-            return drive::isPresent(button) && drive::findTarget(button)->box.size().x > 150;
+            const auto target = drive::findTarget(button);
+            return target && target->isReachable && target->box.size().x > 150;
         };
         for (int drags = 0; !isWellInView() && drags < 8; ++drags) {
             play("drag 800 300 640 300\nwait 1.5");
