@@ -104,6 +104,15 @@ void HoliUILevel::OnHide() {
     invoke(&HoliUILevel::Hide, exitSeconds);
 }
 
+void HoliUILevel::HideRoot() {
+    // A close under way would otherwise pop the screen that has just covered this one.
+    if (isInvoking(&HoliUILevel::Hide)) {
+        cancelInvoke(&HoliUILevel::Hide);
+        isWorldMap = false;
+    }
+    UIBaseProperty::HideRoot();
+}
+
 void HoliUILevel::HoliInit() {
     UIRoot& ui = uiRoot();
     const int won = festival::levelsWon();

@@ -27,6 +27,7 @@ public:
     /// Refreshes half a second later.
     void Show() override;
     void OnHide();
+    void HideRoot() override;
     /// Shows the player's progress, and opens the popups that it calls for.
     void HoliInit();
     void PlayHoliLevel();

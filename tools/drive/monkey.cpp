@@ -20,7 +20,7 @@ namespace {
 
 constexpr int tapsBetweenTripsHome = 400;
 constexpr double secondsToGetHome = 180;
-constexpr std::size_t deedsRemembered = 25;
+constexpr std::size_t deedsRemembered = 600;
 
 /// The festival's stars go when its streak starts over, so they are not watched.
 constexpr std::size_t regularCuisines = 4;
@@ -64,6 +64,22 @@ void checkNoMenuCoversALevel() {
     }
 }
 
+/// The navigation stack, and after a bar the screens that are showing.
+std::string describeScreens() {
+    if (!zestora::UIRoot::root) {
+        return {};
+    }
+    std::string line;
+    for (const auto& screen : zestora::uiRoot().navigations.rootObjs) {
+        line += screen->name + " ";
+    }
+    line += "|";
+    for (const auto& screen : zestora::uiRoot().object().findAllInChildren<zestora::UIBaseProperty>()) {
+        line += zestora::isShown(screen) ? " " + screen->object().name : "";
+    }
+    return line;
+}
+
 void letBotPlay(Playthrough& playthrough, double seconds) {
     const double end = engine::realTime() + seconds;
     playLevel(playthrough, Pace::Brisk, [end] { return engine::realTime() < end; });
@@ -91,7 +107,7 @@ void Monkey::run(int tapCount) {
 }
 
 void Monkey::note(std::string deed) {
-    lastDeeds.push_back(fmt::format("{:.2f} {}", engine::realTime(), deed));
+    lastDeeds.push_back(fmt::format("{:.2f} [{}] {}", engine::realTime(), describeScreens(), deed));
     if (lastDeeds.size() > deedsRemembered) {
         lastDeeds.pop_front();
     }

@@ -34,6 +34,8 @@ void UIBaseProperty::Hide() {
 }
 
 void UIBaseProperty::HideRoot() {
+    // A delayed close would otherwise pop the screen that has just covered this one.
+    cancelInvoke("Hide");
     uiPopups().backPanel->setActive(false);
     DeactivateRoot();
 }

@@ -157,6 +157,8 @@ void UILevelSelect::hideScreen() {
 }
 
 void UILevelSelect::hideUnderOtherScreen() {
+    // A close under way would otherwise pop the screen that has just covered this one.
+    cancelInvoke(&UILevelSelect::hideScreen);
     leave();
     HideRoot();
 }

@@ -202,6 +202,10 @@ bool UItutorial::isMaskPressed() const {
     if (!object().get<engine::Opacity>().blocksPresses) {
         return true;
     }
+    // A walk begun before the lesson's first step would end during it, and count as that step.
+    if (ckGameController::controller->isInGameTutorial() && !isShown(root)) {
+        return true;
+    }
     // The flag alone is not enough: the status check clears it under a resting finger, and puts the back panel up
     // only some frames after the chef has set off.
     const auto pressed = engine::objectAt(engine::input().pointer());
