@@ -16,6 +16,7 @@ namespace bench {
 namespace {
 
 constexpr double slowFrameMs = 33;
+constexpr double heavyWorkMs = 25;
 
 struct Options {
     drive::LaunchOptions launch{.size = "1280x800"};
@@ -39,8 +40,13 @@ void report(std::string_view phase, const std::vector<Frame>& frames) {
         phase, frames.size(), percentile(50, &Frame::drawing), percentile(50, &Frame::total),
         percentile(99, &Frame::total), worst.total(), worst.stepping,
         std::ranges::count_if(frames, [](const Frame& frame) { return frame.total() > slowFrameMs; }), slowFrameMs);
-    fmt::print("{}: the main thread works {:.1f} ms a frame at the median, {:.1f} ms at worst\n", phase,
-               percentile(50, &Frame::working), percentile(100, &Frame::working));
+    fmt::print("{}: the main thread works {:.1f} ms a frame at the median;", phase, percentile(50, &Frame::working));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].working > heavyWorkMs) {
+            fmt::print(" {:.0f} in frame {};", frames[i].working, i + 1);
+        }
+    }
+    fmt::print(" otherwise {} at most\n", heavyWorkMs);
 }
 
 void prepareLateRecord(drive::Playthrough& playthrough, const drive::Kitchen& kitchen, int level) {
@@ -83,17 +89,19 @@ void timeLevel(const Options& options) {
 
 /// Goes round the four cuisines, a few late levels in each, so that equal rows of the table follow equal play.
 void watchMemory(const Options& options) {
-    constexpr int stepsPerFrame = 240;
+    constexpr int stepsPerMenuFrame = 10;
+    constexpr int stepsPerLevelFrame = 240;
     constexpr int levelsPerVisit = 5;
     constexpr std::array<std::string_view, 4> cuisines{"north", "south", "coastal", "indochina"};
     drive::Playthrough playthrough(options.launch);
     const drive::Kitchen& last = drive::kitchenNamed(cuisines.back());
     prepareLateRecord(playthrough, last, last.levelCount);
     Audience audience(playthrough);
-    audience.fastForward(stepsPerFrame);
     for (int played = 0; played < options.levels;) {
         const drive::Kitchen& kitchen = drive::kitchenNamed(cuisines.at(played / levelsPerVisit % cuisines.size()));
+        audience.fastForward(stepsPerMenuFrame);
         drive::Menus(playthrough).startLevel(kitchen, kitchen.levelCount - levelsPerVisit + played % levelsPerVisit);
+        audience.fastForward(stepsPerLevelFrame);
         drive::playLevel(playthrough, drive::Pace::Brisk);
         if (++played % (levelsPerVisit * cuisines.size()) == 0) {
             fmt::print("after {:>3} levels: {:.1f} MiB allocated, {:.1f} resident, {:.1f} at the peak\n", played,
