@@ -82,7 +82,8 @@ protected:
     }
 
     /// `meanwhile` runs at the start of each wait.
-    void follow(std::size_t stepCount, const std::function<void()>& meanwhile = [] {}) {
+    void follow(
+        std::size_t stepCount, const std::function<void()>& meanwhile = [] {}) {
         for (const std::string& next : std::span(steps).first(stepCount)) {
             if (next == "*" || next == "!") {
                 step();
@@ -116,7 +117,9 @@ protected:
         run(5);
     }
 
-    static bool hasEmptyHands() { return !hands().leftHandPlate->isActiveSelf() && !hands().rightHandPlate->isActiveSelf(); }
+    static bool hasEmptyHands() {
+        return !hands().leftHandPlate->isActiveSelf() && !hands().rightHandPlate->isActiveSelf();
+    }
 
     std::vector<std::string> steps;
     std::string last;
@@ -176,7 +179,8 @@ TEST_P(Recipes, LeaveNothingBehindWhenTheLevelEndsAfterAnyStep) {
     expectToServe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchen, Recipes, ::testing::ValuesIn(recipes), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kitchen, Recipes, ::testing::ValuesIn(recipes),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(KitchenTest, ALessonsStationsAreOpenBeforeItsRecipeShows) {
     enter(Southern);

@@ -100,9 +100,10 @@ private:
         for (; !covers.empty(); covers = covers.subspan(1)) {
             const Box hidden = intersection(box, covers.front());
             if (areaOf(hidden) >= std::min(smallestSaving, areaOf(box))) {
-                for (const Box& rest : {Box{box.min, {box.max.x, hidden.min.y}}, Box{{box.min.x, hidden.max.y}, box.max},
-                                        Box{{box.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
-                                        Box{{hidden.max.x, hidden.min.y}, {box.max.x, hidden.max.y}}}) {
+                for (const Box& rest :
+                     {Box{box.min, {box.max.x, hidden.min.y}}, Box{{box.min.x, hidden.max.y}, box.max},
+                      Box{{box.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                      Box{{hidden.max.x, hidden.min.y}, {box.max.x, hidden.max.y}}}) {
                     collect(rest, covers.subspan(1), pieces);
                 }
                 return;

@@ -11,8 +11,7 @@
 namespace bench {
 
 Audience::Audience(drive::Playthrough& playthrough)
-    : playthrough(playthrough),
-      application(playthrough.prepare()),
+    : playthrough(playthrough), application(playthrough.prepare()),
       window({.title = "Zestora benchmark", .size = zestora::parseScreenSize(playthrough.options.size)}) {
     zestora::moveIn(application, window);
     playthrough.afterEachStep = [this] { onStep(); };
@@ -38,7 +37,8 @@ void Audience::onStep() {
     const double stepped = processAge();
     draw();
     const double drawn = processAge();
-    frames.push_back({(stepped - frameBegan) * 1000, (drawn - stepped) * 1000, (threadSeconds() - workedBefore) * 1000});
+    frames.push_back(
+        {(stepped - frameBegan) * 1000, (drawn - stepped) * 1000, (threadSeconds() - workedBefore) * 1000});
     if (firstFrame == 0) {
         firstFrame = drawn;
     }

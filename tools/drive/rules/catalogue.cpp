@@ -82,7 +82,8 @@ void checkPair(const Content& content, const ckItem& dish, const Findings& found
         return;
     }
     found.require(chainOf(content, *partner).back() == *pan, "its partner must end at the same pan");
-    found.require(pan != chain.begin() && chain.end() - pan <= 2, "a station comes before the pan, and one at most after");
+    found.require(pan != chain.begin() && chain.end() - pan <= 2,
+                  "a station comes before the pan, and one at most after");
     found.require(bool(dish.dependentTexture), "a pan dish needs a dependentTexture");
     found.require(partner->rawItemId != dish.rawItemId, "its partner needs another ingredient");
     found.require(partner->unlocksInLevel <= dish.unlocksInLevel, "its partner must unlock no later");
@@ -139,7 +140,8 @@ void checkFixedDish(const Content& content, const FixedDish& fixed, const Findin
     const ckFoodItemList& dishes = content.catalogue.foodListObject;
     const auto fits = [&](const auto& dish) {
         return fixed.slot.value_or(&dish - dishes.data()) == &dish - dishes.data() &&
-               fixed.id.value_or(dish->itemId) == dish->itemId && (fixed.name.empty() || fixed.name == dish->itemName) &&
+               fixed.id.value_or(dish->itemId) == dish->itemId &&
+               (fixed.name.empty() || fixed.name == dish->itemName) &&
                fixed.raw.value_or(dish->rawItemId) == dish->rawItemId && fixed.chain == dish->processIds &&
                fixed.lessonLevel.value_or(dish->unlocksInLevel) == dish->unlocksInLevel;
     };

@@ -73,7 +73,8 @@ void checkLadder(const Content& content, const Appliance& appliance, const Findi
                   appliance.steps);
     found.require(appliance.kind != Kind::Sauce || !ladder->upgrades.empty(), "a sauce station needs a step");
 
-    const auto table = configured<std::vector<ApplianceData>>(fmt::format("{}#/applianceData", content.facts.tuningTable));
+    const auto table =
+        configured<std::vector<ApplianceData>>(fmt::format("{}#/applianceData", content.facts.tuningTable));
     const auto tuned = std::ranges::find(table.rbegin(), table.rend(), appliance.id, &ApplianceData::processID);
     found.require(tuned == table.rend() || tuned->upgrades == ladder->upgrades, "its ladder must be that of data/{}",
                   configFile(content.facts.tuningTable));

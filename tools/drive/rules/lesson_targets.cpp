@@ -49,7 +49,8 @@ void checkFixedPlaces(const Content& content, const Findings& file) {
     };
     const Entry& table = entries[LessonTarget::FirstTable];
     const auto location = table.obj->find<ckCustomerLocation>();
-    place(LessonTarget::FirstTable, location && location->locationIndex == 0 && table.stationID == content.facts.tableId,
+    place(LessonTarget::FirstTable,
+          location && location->locationIndex == 0 && table.stationID == content.facts.tableId,
           fmt::format("the first table, with id {}", content.facts.tableId));
     const Entry& bin = entries[LessonTarget::Dustbin];
     place(LessonTarget::Dustbin, bin.obj->find<ckDustbin>() && isNoProcess(bin), "the dustbin, with an id of its own");

@@ -26,15 +26,21 @@ struct DrinkFlag {
 };
 
 using Flags = DrinkProablity;
-constexpr DrinkFlag drinkFlags[] = {
-    {&Flags::isOnlyDrink, Kind::Drink},           {&Flags::isDrinkwithFood, Kind::Drink},
-    {&Flags::isOnlyCrabSoup, Kind::Soup, 2},      {&Flags::isCrabSoupWithFood, Kind::Soup, 2},
-    {&Flags::isOnlyPrawnSoup, Kind::Soup, 3},     {&Flags::isPrawnSoupWithFood, Kind::Soup, 3},
-    {&Flags::isChickenChillyOnly, Kind::Momo, 19}, {&Flags::isChickenChillyWithFood, Kind::Momo, 19},
-    {&Flags::isChickenSoyaOnly, Kind::Momo, 20},  {&Flags::isChickenSoyaWithFood, Kind::Momo, 20},
-    {&Flags::isVegChillyOnly, Kind::Momo, 21},    {&Flags::isVegChillyWithFood, Kind::Momo, 21},
-    {&Flags::isVegSoyaOnly, Kind::Momo, 22},      {&Flags::isVegSoyaWithFood, Kind::Momo, 22},
-    {&Flags::isOnlySpecialdDrink, Kind::Unknown}};
+constexpr DrinkFlag drinkFlags[] = {{&Flags::isOnlyDrink, Kind::Drink},
+                                    {&Flags::isDrinkwithFood, Kind::Drink},
+                                    {&Flags::isOnlyCrabSoup, Kind::Soup, 2},
+                                    {&Flags::isCrabSoupWithFood, Kind::Soup, 2},
+                                    {&Flags::isOnlyPrawnSoup, Kind::Soup, 3},
+                                    {&Flags::isPrawnSoupWithFood, Kind::Soup, 3},
+                                    {&Flags::isChickenChillyOnly, Kind::Momo, 19},
+                                    {&Flags::isChickenChillyWithFood, Kind::Momo, 19},
+                                    {&Flags::isChickenSoyaOnly, Kind::Momo, 20},
+                                    {&Flags::isChickenSoyaWithFood, Kind::Momo, 20},
+                                    {&Flags::isVegChillyOnly, Kind::Momo, 21},
+                                    {&Flags::isVegChillyWithFood, Kind::Momo, 21},
+                                    {&Flags::isVegSoyaOnly, Kind::Momo, 22},
+                                    {&Flags::isVegSoyaWithFood, Kind::Momo, 22},
+                                    {&Flags::isOnlySpecialdDrink, Kind::Unknown}};
 
 bool offers(const Level& level, EnumPowerUps powerUp) {
     return level.powerUp != EnumPowerUps::None &&
@@ -114,8 +120,9 @@ bool LevelWalk::hasLessonOfItsOwn() const {
         return number == DataConst::firstSaladLevel || number == DataConst::firstRiceLevel;
     }
     return content.is(EnumCusine::Northen) &&
-           (number == content.levelController.tapAndHoldTutorialLevel || number == content.openingLevelOf(Kind::Drink) ||
-            number == content.levelController.trashTutorialLevel || number == content.openingLevelOf(Kind::Warming));
+           (number == content.levelController.tapAndHoldTutorialLevel ||
+            number == content.openingLevelOf(Kind::Drink) || number == content.levelController.trashTutorialLevel ||
+            number == content.openingLevelOf(Kind::Warming));
 }
 
 int LevelWalk::customers() const {
@@ -124,7 +131,8 @@ int LevelWalk::customers() const {
 
 void LevelWalk::checkPace(const Findings& file) const {
     const auto& goals = level.coinsRequiredForStars;
-    file.require(goals[0] > 0 && goals[0] < goals[1] && goals[1] < goals[2], "the three star goals must rise from above 0");
+    file.require(goals[0] > 0 && goals[0] < goals[1] && goals[1] < goals[2],
+                 "the three star goals must rise from above 0");
     file.require(customers() > 0 && customers() == level.totalNumberOfCustomersToServe,
                  "totalNumberOfCustomersToServe must count its customers");
     file.require(level.waveSpeed > 0, "waveSpeed must be above 0");
@@ -150,8 +158,8 @@ void LevelWalk::checkOffers(const Findings& file) {
 }
 
 void LevelWalk::checkDish(const ckItem& dish, const Findings& found) const {
-    found.require(isFestival() || dish.unlocksInLevel <= level.levelNumber, "{} unlocks only in level {}", dish.itemName,
-                  dish.unlocksInLevel);
+    found.require(isFestival() || dish.unlocksInLevel <= level.levelNumber, "{} unlocks only in level {}",
+                  dish.itemName, dish.unlocksInLevel);
     for (const ckItem* part : {&dish, content.dishWithId(dish.dependentItemID)}) {
         if (part != nullptr) {
             found.require(plates.contains(part->rawItemId), "no line has yet given {} a plate", part->rawItemName);
@@ -227,8 +235,9 @@ void LevelWalk::checkLesson(const Findings& file) const {
     const ckFoodItemList& dishes = content.catalogue.foodListObject;
     for (int each = 0; each < std::ssize(dishes) && !isFestival(); ++each) {
         const bool arrives = dishes[each]->unlocksInLevel == level.levelNumber && !content.isPartner(*dishes[each]);
-        file.require(arrives == (each == slot), "foodItemUnlocksID must be {} in the level that unlocks {}, and only there",
-                     each, dishes[each]->itemName);
+        file.require(arrives == (each == slot),
+                     "foodItemUnlocksID must be {} in the level that unlocks {}, and only there", each,
+                     dishes[each]->itemName);
     }
     if (slot == Level::unlocksNothing) {
         return;
@@ -244,10 +253,12 @@ void LevelWalk::checkLesson(const Findings& file) const {
 void LevelWalk::checkNews(const Findings& file) {
     const int number = level.levelNumber;
     const bool hasNews = level.foodItemUnlocksID != Level::unlocksNothing || hasLessonOfItsOwn() ||
-                         number == content.openingLevelOf(Kind::Drink) || number == content.openingLevelOf(Kind::Warming);
-    const bool mustHaveNews = !isFestival() && number * 3 <= content.kitchen.levelCount * 2 &&
-                              number - lastNews >= longestWaitForNews;
-    if (!file.require(hasNews || !mustHaveNews, "something new must come at least every {} levels", longestWaitForNews) ||
+                         number == content.openingLevelOf(Kind::Drink) ||
+                         number == content.openingLevelOf(Kind::Warming);
+    const bool mustHaveNews =
+        !isFestival() && number * 3 <= content.kitchen.levelCount * 2 && number - lastNews >= longestWaitForNews;
+    if (!file.require(hasNews || !mustHaveNews, "something new must come at least every {} levels",
+                      longestWaitForNews) ||
         hasNews) {
         lastNews = number;
     }
