@@ -13,6 +13,7 @@
 #include "ui/ingame/game_quit.h"
 #include "ui/ingame/tutorial/tutorial.h"
 #include "ui/menus/popup_info.h"
+#include "ui/menus/pre_level_select.h"
 #include "ui/menus/settings_panel.h"
 
 namespace zestora {
@@ -98,7 +99,11 @@ bool UIHUD::openStore() {
 }
 
 void UIHUD::OnDailyChallengeShow() {
-    if (dcOperationManager::isDailyChallengeStart()) {
+    // The button is still there for a moment after Play, but the popup would then stay over the kitchen.
+    const UIRoot& ui = uiRoot();
+    const bool isLevelStarting =
+        ui.preLevelSelect->IsLevelStarting() || (ui.holiPreLevelSelect && ui.holiPreLevelSelect->IsLevelStarting());
+    if (dcOperationManager::isDailyChallengeStart() && !isLevelStarting) {
         uiPopups().dailyPopUp->Show();
     }
 }

@@ -52,6 +52,8 @@ public:
     /// The level starts half a second later, and only then is the picked power-up spent.
     void OnPlayButton();
     void OnPrelevelSelectPlayButton();
+    /// True between a press of Play and the level's start, when no menu may open any more.
+    bool IsLevelStarting() const { return isInvoking(&UIPreLevelSelect::OnPrelevelSelectPlayButton); }
     static bool IsNewItemTutorialAhead();
     /// Notes the level's lesson as done, and enters regular play 0.1 s later.
     void StartLevelAfterTutorial();
