@@ -172,9 +172,18 @@ engine::Routine LevelFilesDownload::loadLevelFiles() {
     }
 }
 
+std::string LevelFilesDownload::cacheFolderOf(int cuisineId) const {
+    const auto index = static_cast<std::size_t>(cuisineId - 1);
+    return index < CuisineNames.size() ? CuisineNames[index] : "";
+}
+
 engine::Routine LevelFilesDownload::fetchLevel(LevelUpdateDownloadList entry) {
     const std::string path = serverPathOf(entry);
     triedPaths.insert(path);
+    // The server may call its folder otherwise; the level loader reads the configured one.
+    if (cacheFolderOf(entry.CuisineId).empty()) {
+        co_return;
+    }
     const auto address = addressOf(path);
     co_await address.arrival();
     if (!address.answer()) {
@@ -189,7 +198,7 @@ engine::Routine LevelFilesDownload::fetchLevel(LevelUpdateDownloadList entry) {
         reportTrouble("File Storage Level Down Issue", *address.answer(), response.resultName());
     } else if (!levelCache::isPlayableLevel(response.text, static_cast<EnumCusine>(entry.CuisineId))) {
         reportTrouble("File Storage Level Down save issue", *address.answer(), "is not a level");
-    } else if (levelCache::SaveFile(response.text, entry.Cuisiname, entry.Levelno)) {
+    } else if (levelCache::SaveFile(response.text, cacheFolderOf(entry.CuisineId), entry.Levelno)) {
         // Found again by its path, since a cloud restore may have replaced the queue meanwhile.
         std::erase_if(player().downloadListLevel, [&path](const auto& queued) { return serverPathOf(queued) == path; });
     }

@@ -33,6 +33,8 @@ private:
     void StartLevelDownloadProcess();
     engine::Routine loadLevelFiles();
     std::optional<LevelUpdateDownloadList> nextUntriedLevel() const;
+    /// Where the level loader looks for that cuisine's levels; empty when this run serves none.
+    std::string cacheFolderOf(int cuisineId) const;
     engine::Routine fetchLevel(LevelUpdateDownloadList entry);
 
     static inline engine::Ref<LevelFilesDownload> instance;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -93,6 +95,19 @@ TEST(FirstDay, LeavesItsEventsInOrder) {
     EXPECT_TRUE(support::EventLog(folder.file("app-events.jsonl"))
                     .hasInOrder({"Level1_Tutorial_start", "Completed_Level_1", "Online_Video_Ad_Requested",
                                  "Online_Video_Ad_Shown", "Online_Video_Ad_Completed"}));
+}
+
+TEST(FirstDay, CountsTheWholeLoadingTime) {
+    const support::TemporaryFolder folder;
+    drive::Playthrough game({.dataFolder = folder.path()});
+    // The story keeps the loading scene open for as long as the player watches it.
+    drive::Script(game).runText("until Skip\nclock +75\ntap Skip\nuntil Namaste!");
+
+    const auto loads = support::EventLog(folder.file("analytics.jsonl")).parametersOf("Loading_Time");
+    ASSERT_EQ(loads.size(), 1U);
+    const int seconds = std::stoi(loads[0].substr(loads[0].find(':') + 1));
+    EXPECT_GE(seconds, 75) << loads[0];
+    EXPECT_LT(seconds, 90) << loads[0];
 }
 
 }  // namespace

@@ -60,6 +60,14 @@ TEST_P(OtherDevices, AreReportedButGetNoTools) {
     EXPECT_FALSE(engine::findComponent<CheatManager>(engine::Hidden::Include));
     EXPECT_FALSE(engine::findComponent<LogViewer>(engine::Hidden::Include));
     EXPECT_EQ(support::EventLog(folder.file("data/analytics.jsonl")).parametersOf("Device_info").size(), 1U);
+
+    // A restart within the run meets the log viewer gone.
+    engine::loadScene("Loading");
+    ASSERT_TRUE(game.waitUntil([] { return engine::sceneName() == "Loading"; }, 1));
+    ASSERT_TRUE(game.waitUntil([] { return engine::sceneName() == "Game"; }, 10));
+    play("until SelectCuisine\nwait 1");
+    EXPECT_FALSE(engine::findComponent<CheatManager>(engine::Hidden::Include));
+    EXPECT_EQ(support::EventLog(folder.file("data/analytics.jsonl")).parametersOf("Device_info").size(), 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeveloperTools, OtherDevices,

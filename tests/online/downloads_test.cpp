@@ -6,6 +6,8 @@
 #include "support/online_test.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace zestora {
 namespace {
@@ -117,6 +119,19 @@ TEST_F(Downloads, AManifestLeadsToAnEncipheredLevelThatTheLoaderUses) {
     EXPECT_EQ(LevelConfigure::instance->currentLevel.timeForLevel, 77);
 }
 
+TEST_F(Downloads, ALevelIsStoredWhereTheLoaderLooksWhateverTheServerCallsItsFolder) {
+    useManifests(R"("north")");
+    serveManifest("north",
+                  R"("CuisineID":1,"CuisineName":"Northern_v2","LevelUpdate":[{"Levelno":1,"LevelVersion":2}])");
+    server.serve("/Lvl_file_version/Northern_v2/v2/level1.xml", {levelLasting(77)});
+    launchAndDownload();
+    EXPECT_EQ(storedFiles(), Texts{"north/Level/level1.res"});
+
+    startGame();
+    ASSERT_TRUE(LevelConfigure::LoadLevel(1));
+    EXPECT_EQ(LevelConfigure::instance->currentLevel.timeForLevel, 77);
+}
+
 TEST_F(Downloads, ACuisineNotYetMetWaitsForItsKitchen) {
     useManifests();
     serveManifest("south", R"("CuisineID":2,"CuisineName":"south","GenericVersion":2,"TotalLevel":2)");
@@ -153,6 +168,28 @@ TEST_F(Downloads, AFailedLevelIsTriedOnceARunAndNeverReplacesAGoodOne) {
     launchAndDownload();
     EXPECT_EQ(stored("north", 4), levelLasting(4));
     EXPECT_EQ(player().downloadListLevel.size(), 5U);
+}
+
+TEST_F(Downloads, ASilentServerHoldsUpNoFrame) {
+    settings().network.timeoutSeconds = 1.5f;
+    useManifests(R"("north")");
+    serveManifest("north", R"("CuisineID":1,"CuisineName":"north","GenericVersion":2,"TotalLevel":1)");
+    server.serve("/Lvl_file_version/north/v2/level1.xml", {levelLasting(1), 200, Delivery::Silent});
+    launch();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longestFrame{};
+    for (const auto start = Clock::now(); Clock::now() - start < std::chrono::seconds(3);) {
+        const auto frameStart = Clock::now();
+        stepFrames(1);
+        longestFrame = std::max(longestFrame, Clock::now() - frameStart);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+    EXPECT_EQ(requestedPaths(), (Texts{"/Manifest/north.json", "/Lvl_file_version/north/v2/level1.xml"}));
+    EXPECT_EQ(events().parametersOf("Rc_Storage_Fail").size(), 1U) << "the time-out";
+    EXPECT_EQ(storedFiles(), Texts{});
+    EXPECT_EQ(player().downloadListLevel.size(), 1U);
 }
 
 TEST_F(Downloads, ALevelThatCannotBeWrittenStaysQueued) {
