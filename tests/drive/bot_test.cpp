@@ -81,8 +81,10 @@ TEST_P(Bot, ServesEverybodyAtItsPace) {
     drive::Bot bot(trial.pace);
     const int framesBetweenTaps = trial.pace == drive::Pace::Brisk ? 20 : 60;
     std::int64_t lastTap = -framesBetweenTaps;
+    bool heldTwo = false;
     runUntil(
         [&] {
+            heldTwo = heldTwo || (hands().leftHandPlate->isActiveSelf() && hands().rightHandPlate->isActiveSelf());
             if (engine::input().wasPressed()) {
                 EXPECT_GE(engine::frameCount() - std::exchange(lastTap, engine::frameCount()), framesBetweenTaps);
             }
@@ -94,9 +96,53 @@ TEST_P(Bot, ServesEverybodyAtItsPace) {
     EXPECT_EQ(guests().TotalServedCustomers, guests().totalNumberOfCustomerToSpawn);
     EXPECT_EQ(ports::reports().ItemBurenCount, 0);
     EXPECT_GT(CkCoinCounter::LevelCoinScore, 0);
+    if (trial.orders.size() >= 10) {
+        EXPECT_TRUE(heldTwo) << "a long menu is cooked with both hands";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Bot, testing::ValuesIn(trials), [](const auto& each) { return each.param.name; });
+
+class BotsReaction : public support::FloorTest, public testing::WithParamInterface<drive::Pace> {};
+
+TEST_P(BotsReaction, TakesItsTimeToNoticeAnOrderAndTheCoins) {
+    const float reaction = GetParam() == drive::Pace::Brisk ? 0.3f : 1;
+    enter();
+    // The second customer comes late, so the first one's coins do not go with the level's end.
+    Level level = levelOf(1, {6, 6});
+    level.waveSpeed = 40;
+    startLevel(level);
+    drive::Bot bot(GetParam());
+    std::optional<float> ordered, firstTap, paid, collected;
+    runUntil(
+        [&] {
+            if (engine::input().wasPressed()) {
+                firstTap = firstTap.value_or(engine::time());
+                if (paid && engine::distance(engine::input().pointer(), pixelOf(table())) < 1) {
+                    collected = engine::time();
+                }
+            }
+            const auto customer = table().customer();
+            if (!ordered && customer && customer->isWaiting()) {
+                ordered = engine::time();
+            }
+            if (!paid && table().isCoinAvailable()) {
+                paid = engine::time();
+            }
+            bot.step();
+            return collected.has_value();
+        },
+        120);
+
+    ASSERT_TRUE(ordered && firstTap && paid);
+    EXPECT_GE(*firstTap - *ordered, reaction - engine::stepSeconds);
+    EXPECT_LT(*firstTap - *ordered, reaction + 0.2f);
+    EXPECT_GE(*collected - *paid, reaction - engine::stepSeconds);
+    EXPECT_LT(*collected - *paid, reaction + 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, BotsReaction, testing::Values(drive::Pace::Brisk, drive::Pace::Relaxed),
+                         [](const auto& each) { return each.param == drive::Pace::Brisk ? "Brisk" : "Relaxed"; });
 
 }  // namespace
 }  // namespace zestora
