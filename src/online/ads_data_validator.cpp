@@ -28,9 +28,12 @@ void AdsDataValidator::onCreate() {
 }
 
 void AdsDataValidator::ShowForcedAds(InterstitialPointName point) {
-    auto& entries = remoteAdsData.FIvisibility;
-    const auto entry = std::ranges::find(entries, point, &RemoteAdsData::PointData::point);
-    if (entry == entries.end() || !entry->visibility || !hasReached(remoteAdsData) || !hasReached(*entry)) {
+    const int index = remoteAdsData.GetIndexVisibility(static_cast<int>(point));
+    if (index < 0) {
+        return;
+    }
+    auto* entry = &remoteAdsData.FIvisibility[index];
+    if (!entry->visibility || !hasReached(remoteAdsData) || !hasReached(*entry)) {
         return;
     }
     entry->frequency = std::max(entry->frequency, 1);

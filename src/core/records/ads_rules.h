@@ -37,6 +37,16 @@ struct RemoteAdsData {
     int CuisineToUnlock = 0;
     int LevelToUnlock = 0;
 
+    /// The place in `FIvisibility` of the first entry for this point, or -1.
+    int GetIndexVisibility(int point) const {
+        for (int index = 0; index < std::ssize(FIvisibility); ++index) {
+            if (static_cast<int>(FIvisibility[index].point) == point) {
+                return index;
+            }
+        }
+        return -1;
+    }
+
     static void describe(formats::Fields<RemoteAdsData>& field);
 };
 
