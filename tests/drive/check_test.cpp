@@ -23,6 +23,8 @@ struct Mistake {
     std::string replacement;
     std::string rule;
     std::string blamed = file;
+    /// Another change that the mistake needs, as file, pattern and replacement.
+    std::vector<std::array<std::string, 3>> alsoChanged = {};
 };
 
 void PrintTo(const Mistake& mistake, std::ostream* out) {
@@ -110,6 +112,22 @@ const Mistake mistakes[] = {
     {"FalsePromise", "north", "market/north.json", "SpeedUpCooking", "BurnTime", "step 2 promises"},
     {"DecorOutOfOrder", "coastal", "kitchens/coastal/decor.json", "Aquarium", "Plants", "in that order"},
     {"RecommendedWithoutCard", "north", "config/RecommendData.json", R"("ID": 1,)", R"("ID": 5,)", "with a card"},
+    {"RecommendationsCut", "north", "config/RecommendData.json", R"(("NorthRecommendList": \[)\s*\{[^\n]*\},)", "$01",
+     "71 entries, from level 2 to level 57"},
+    {"RecommendationsUnsorted", "coastal", "config/RecommendData.json",
+     R"(("CoastalRecommendList": \[\s*\{"iLevelNum": )2)", "$019", "rise by iLevelNum"},
+    {"ChairsLater", "north", "kitchens/north/decor.json", R"("levelAvailableOn": 17)", R"("levelAvailableOn": 18)",
+     "the Chair card opens in level 17"},
+    {"CheaperCuisine", "game", "templates/game/level_controller.json", R"(\[0, 80, 200, 450\])", "[0, 80, 150, 450]",
+     "iCusineUnlockLevels must be 200"},
+    {"UnjoinableCombo",
+     "indochina",
+     "catalogues/indochina.json",
+     R"("combo": \[3, 4\])",
+     R"("combo": [3, 5])",
+     "Tangra Classic can be joined only in a warming slot",
+     "levels/IndoChina/level41.xml",
+     {{kitchen("4"), R"("iActiveLvl": 15)", R"("iActiveLvl": 60)"}}},
 
     inLevel("WrongNumber", "north", "North/level7", "levelNumber", "8", "file's number"),
     inLevel("FallingGoals", "north", "North/level7", "int", "99999", "must rise"),
@@ -142,11 +160,14 @@ TEST_P(Check, NamesTheFileAndTheRule) {
     const Mistake& mistake = GetParam();
     const std::string shipped = engine::findContentFolder() + "/data/";
     std::filesystem::copy(shipped, engine::dataPath(""), std::filesystem::copy_options::recursive);
-    const std::string text = formats::readFile(shipped + mistake.file).value();
-    const std::regex pattern(mistake.pattern);
-    ASSERT_TRUE(std::regex_search(text, pattern)) << "the shipped file has changed";
-    writeData(mistake.file,
-              std::regex_replace(text, pattern, mistake.replacement, std::regex_constants::format_first_only));
+    std::vector<std::array<std::string, 3>> changes{{mistake.file, mistake.pattern, mistake.replacement}};
+    changes.insert(changes.end(), mistake.alsoChanged.begin(), mistake.alsoChanged.end());
+    for (const auto& [file, expression, replacement] : changes) {
+        const std::string text = formats::readFile(shipped + file).value();
+        const std::regex pattern(expression);
+        ASSERT_TRUE(std::regex_search(text, pattern)) << "the shipped file " << file << " has changed";
+        writeData(file, std::regex_replace(text, pattern, replacement, std::regex_constants::format_first_only));
+    }
 
     EXPECT_THAT(findings(), Contains(AllOf(HasSubstr(mistake.blamed), HasSubstr(mistake.rule))));
 }

@@ -94,6 +94,8 @@ void checkCustomers(const ckCustomerGenerator& generator, Mistakes& mistakes) {
 
 void checkUnlocking(const ckLevelController& controller, const Findings& file) {
     constexpr int starsPerLevel = 3;
+    // Players know the stars that open each cuisine.
+    constexpr std::array<int, 4> starsToUnlock{0, 80, 200, 450};
     int starsBefore = 0;
     for (const Kitchen& kitchen : kitchens) {
         if (kitchen.card.empty() || kitchen.isNewSouthern()) {
@@ -103,8 +105,10 @@ void checkUnlocking(const ckLevelController& controller, const Findings& file) {
         const int stars = kitchen.levelCount * starsPerLevel;
         found.require(controller.iCusineMaxStars.at(kitchen.cuisineIndex()) == stars, "iCusineMaxStars must be {}",
                       stars);
-        found.require(controller.iCusineUnlockLevels.at(kitchen.cuisineIndex()) <= starsBefore,
-                      "the earlier kitchens give only {} stars to unlock it with", starsBefore);
+        const int unlock = controller.iCusineUnlockLevels.at(kitchen.cuisineIndex());
+        found.require(unlock <= starsBefore, "the earlier kitchens give only {} stars to unlock it with", starsBefore);
+        found.require(unlock == starsToUnlock.at(kitchen.cuisineIndex()), "iCusineUnlockLevels must be {}",
+                      starsToUnlock.at(kitchen.cuisineIndex()));
         starsBefore += stars;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "drive/kitchens.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,11 @@ struct Facts {
     std::string_view cardPrices = {};
     std::string_view decorPrices = {};
     std::string_view recommendations = {};
+    /// How many entries the recommendations have, and the levels of the first and the last.
+    std::size_t recommendationCount = 0;
+    std::array<int, 2> recommendedLevels = {};
+    /// Step 0's `levelAvailableOn` of each piece of decor, which nothing overwrites.
+    std::array<int, 4> decorOpening = {};
 
     std::vector<Appliance> appliances;  ///< those with cards in the market's order
     std::vector<int> raws;              ///< in the order of their prices

@@ -65,6 +65,7 @@ private:
     void checkDrink(const DrinkProablity& wish, const Findings& found) const;
     void checkSide(int side, const Findings& found) const;
     void checkLesson(const Findings& file) const;
+    void checkJoining(const ckComboItem& combo, const Findings& found) const;
     void checkComboLesson(const ckComboItem& combo, const Findings& file) const;
     void checkNews(const Findings& file);
 
@@ -207,6 +208,9 @@ void LevelWalk::checkOrders(const Findings& file) const {
             found.require(!content.isBowl(*dish) || !level.isNewXML || !line.drinkProablity.wantsDish(),
                           "{} is ordered by its flag, not as a dish", dish->itemName);
         }
+        if (const ckComboItem* combo = comboAt(line.itemID)) {
+            checkJoining(*combo, found);
+        }
         checkDrink(line.drinkProablity, found);
     }
     if (!level.isNewXML) {
@@ -216,6 +220,17 @@ void LevelWalk::checkOrders(const Findings& file) const {
     }
     checkSide(CoastalSide::Salad, file);
     checkSide(CoastalSide::Rice, file);
+}
+
+/// Its halves join in the hand only when one is picked up where combos form, or from a warming slot.
+void LevelWalk::checkJoining(const ckComboItem& combo, const Findings& found) const {
+    const auto endsWhereCombosForm = [this](const auto& half) {
+        return joinsCombos(content.facts.kindOf(half->processIds.back()));
+    };
+    const int warming = content.openingLevelOf(Kind::Warming);
+    found.require(std::ranges::any_of(combo.combo, endsWhereCombosForm) ||
+                      (warming > 0 && level.levelNumber >= warming),
+                  "the halves of {} can be joined only in a warming slot, and there is none yet", combo.comboItemName);
 }
 
 void LevelWalk::checkComboLesson(const ckComboItem& combo, const Findings& file) const {

@@ -112,6 +112,14 @@ void checkDecor(const Content& content, const Findings& file) {
     }
     file.require(!content.is(EnumCusine::Northen) || pieces.at(0).upgrades.at(0).levelAvailableOn <= tableLessonLevel,
                  "a market lesson buys the table after level {}", tableLessonLevel);
+    if (content.is(EnumCusine::SpecialEventCuisine) || !isInOrder) {
+        return;
+    }
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const int opening = content.facts.decorOpening.at(index);
+        file.require(pieces[index].upgrades.at(0).levelAvailableOn == opening,
+                     "the {} card opens in level {}, as players know it", pieces[index].DecorName, opening);
+    }
 }
 
 void checkRecommendations(const Content& content, const Cards& cards, const Findings& file) {
@@ -127,8 +135,15 @@ void checkRecommendations(const Content& content, const Cards& cards, const Find
         lastStep[{UpgradeCardType::DecorUpgrade, static_cast<int>(piece.type)}] = std::ssize(piece.upgrades) - 1;
     }
 
+    const auto entries = configured<std::vector<RecommendedMap>>(content.facts.recommendations);
+    const auto [first, last] = content.facts.recommendedLevels;
+    file.require(entries.size() == content.facts.recommendationCount && !entries.empty() &&
+                     entries.front().iLevelNum == first && entries.back().iLevelNum == last,
+                 "the list has {} entries, from level {} to level {}", content.facts.recommendationCount, first, last);
+    file.require(std::ranges::is_sorted(entries, {}, &RecommendedMap::iLevelNum), "the entries rise by iLevelNum");
+
     std::map<Item, int> highest;
-    for (const RecommendedMap& entry : configured<std::vector<RecommendedMap>>(content.facts.recommendations)) {
+    for (const RecommendedMap& entry : entries) {
         int& step = highest[{static_cast<UpgradeCardType>(entry.type), entry.ID}];
         step = std::max(step, entry.iSujectUpgradeLvl);
         file.require(entry.iLevelNum <= content.kitchen.levelCount, "there is no level {}", entry.iLevelNum);
