@@ -56,6 +56,14 @@ const Recipe recipes[] = {
     {"Sauce", IndoChiense, 4, "4 LeftCooker1 ! LeftCooker1 ChillySauceStation"},
     {"Momos", IndoChiense, 20, "20 ChickenMomo * ChickenMomo SoyaSauceStation", only(&Drink::isChickenSoyaOnly)},
     {"Festival", SpecialEventCuisine, 4, "4 LeftCooker4 ! LeftCooker4"},
+    // The same kinds of station again, where a kitchen has a second one or wires its own.
+    {"SouthernSpiceMixer", Southern, 4, "4 SpiceMixer * SpicedPot1 LeftCooker1 ! LeftCooker1"},
+    {"CoastalSpiceMixer", Coastal, 5, "5 SpiceMixer * SpicedPot1 LeftCooker1 ! LeftCooker1"},
+    {"BlackDipping", Coastal, 8, "8 RightCooker1 ! RightCooker1 BlackSauceStation * DippingPot1"},
+    {"RiceSide", Coastal, 4, "4 RightCooker1 ! RightCooker1 RiceStation", {.isRice = true}},
+    {"Noodles", IndoChiense, 5, "NoodleCooker * 5 RightCooker1 ! RightCooker1 NoodlePot1"},
+    {"Schezwan", IndoChiense, 9, "9 Schezwan RightCooker1 ! RightCooker1"},
+    {"VegMomos", IndoChiense, 21, "21 VegMomo * VegMomo ChillySauceStation", only(&Drink::isVegChillyOnly)},
 };
 
 class Recipes : public KitchenTest, public ::testing::WithParamInterface<Recipe> {
