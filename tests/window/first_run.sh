@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A new player's first minutes in the real window, with real mouse events: the story, the first lesson and level, the
-# start of level 2, and a second launch. Run it under xvfb-run, with the build folder as its argument.
+# start of level 2, and a second launch that carries on with level 2. Run it under xvfb-run, with the build folder as
+# its argument.
 # It sees the game only through the analytics file, so it repeats each click until the click's event shows there.
 set -euo pipefail
 build=$1
@@ -62,7 +63,11 @@ click_until Level2_Tutorial_Start 1 Win/Next UIPreLevelSelection/Play CloseRecip
 quit
 
 launch
+started=$SECONDS
 click_until ProgressBar_Screen 2
+# The second launch goes straight home and on into level 2, where the player left off.
+click_until Level2_Tutorial_Start 2 SelectCuisine NorthernDelight UIPreLevelSelection/Play CloseRecipe
+echo "level 2 started again $((SECONDS - started)) s after the second launch"
 quit
 (($(count Story_Start) == 1)) || fail "the story played again"
 ! grep -q "^Failure in" "$work/log" || fail "the game counted a failure"
