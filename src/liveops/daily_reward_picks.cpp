@@ -56,7 +56,8 @@ engine::Routine DailyRewardManager::GenerateRewardsData() {
         rewardCollectedCount = 0;
     }
     for (int pick = 0; pick < picksInDay; ++pick) {
-        const int index = specificRewardIndexes.at(static_cast<std::size_t>(rewardCollectedCount + pick));
+        const int index =
+            specificRewardIndexes.at(static_cast<std::size_t>(rewardCollectedCount) + static_cast<std::size_t>(pick));
         generatedRewardData.push_back(rewards.at(static_cast<std::size_t>(index)));
         finalDataRewardsList.push_back(generatedRewardData.back());
     }

@@ -27,7 +27,7 @@ TaskList tasksWithinReach(TaskType type) {
         return task->taskType != type || task->cusineNumber > cuisine ||
                (task->cusineNumber == cuisine && task->levelNumber > level);
     });
-    std::ranges::stable_partition(tasks, [&](const auto& task) { return task->cusineNumber < cuisine; });
+    std::stable_partition(tasks.begin(), tasks.end(), [&](const auto& task) { return task->cusineNumber < cuisine; });
     return tasks;
 }
 

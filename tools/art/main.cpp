@@ -90,7 +90,7 @@ std::string listPictures(const std::string& folder, std::span<const std::string>
     std::ostringstream index;
     std::set<std::string> seen;
     for (const std::string& name : names) {
-        const Sheet sheet = readSheet(folder + '/' + name + ".svg");
+        const Sheet sheet = readSheet(std::string(folder).append(1, '/').append(name).append(".svg"));
         for (const Cell& cell : sheet.cells) {
             require(seen.insert(name + cell.suffix).second, "two pictures are named " + name + cell.suffix);
             index << name << cell.suffix << ' ' << cell.width << ' ' << cell.height << ' ' << sheet.scale;

@@ -29,10 +29,16 @@ Lanes between(Lanes from, Lanes to, unsigned share) {
     return (from * (256 - share) + to * share) >> 8 & lowBytes;
 }
 
+/// In 256ths of a texel, to the nearest. `texel` is never negative, so truncating after adding a half rounds it; this
+/// runs for every pixel drawn.
+int toFixed(float texel) {
+    return static_cast<int>(texel * 256 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative, see above
+}
+
 /// `texel` counts from the centre of the first one.
 Pixel sample(const Bitmap& texture, Vec2 texel) {
-    const auto x = static_cast<int>(std::clamp(texel.x, 0.0f, static_cast<float>(texture.width - 1)) * 256 + 0.5f);
-    const auto y = static_cast<int>(std::clamp(texel.y, 0.0f, static_cast<float>(texture.height - 1)) * 256 + 0.5f);
+    const int x = toFixed(std::clamp(texel.x, 0.0f, static_cast<float>(texture.width - 1)));
+    const int y = toFixed(std::clamp(texel.y, 0.0f, static_cast<float>(texture.height - 1)));
     const unsigned across = x & 255;
     const unsigned down = y & 255;
     const Pixel* upper = &texture.at(x >> 8, y >> 8);

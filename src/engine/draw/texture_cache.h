@@ -47,7 +47,8 @@ private:
         Texture texture;
         int reduction;
 
-        auto operator<=>(const Key&) const = default;
+        // The check reads the literal 0 of the comparison it writes itself as a null pointer.
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     struct Entry {

@@ -102,7 +102,7 @@ private:
         io.MouseWheel = input().scrolled();
         std::string_view typed = input().typed();
         for (char key : {'\b', '\n'}) {
-            io.KeysDown[static_cast<int>(key)] = typed.find(key) != typed.npos;
+            io.KeysDown[static_cast<unsigned char>(key)] = typed.find(key) != typed.npos;
         }
         while (!typed.empty()) {
             io.AddInputCharacter(takeCharacter(typed));
