@@ -28,6 +28,7 @@ std::ostream& operator<<(std::ostream& out, const Departure& departure) {
 std::vector<Departure> departures() {
     std::vector<Departure> all{{"QuitBeforeTheThirdStar", "wait 0.5\nquit"},
                                {"KilledInTheBackground", "wait 0.5\nbackground\nkill"},
+                               {"KilledAtOnce", "wait 0.5\nkill"},
                                {"BackFromTheBackground", "wait 0.5\nbackground\nforeground\nwait 10\ntap Win/Next"},
                                {"AfterTheStore", "wait 0.5\ntap CoinGroup\nwait 4\nback\nwait 1\ntap Win/Home"},
                                {"VideoCutShort", "wait 1\ntap Double\nuntil CloseVideo\ntap CloseVideo\nwait 3\n"
@@ -35,6 +36,7 @@ std::vector<Departure> departures() {
     const std::string doubled = "wait 3\n" + std::string(watchVideo);
     all.push_back({"QuitWhileDoubling", doubled + "wait 0.7\nquit", true});
     all.push_back({"BackKeyWhileDoubling", doubled + "wait 0.7\nback\ntap Win/Next", true});
+    all.push_back({"KilledWhileDoubling", doubled + "wait 0.7\nkill", true});
 
     for (const std::string way : {"Next", "Replay", "Home"}) {
         const std::string leave = "tap Win/" + way;

@@ -178,6 +178,37 @@ TEST_F(Tutorial, ANewPlayerCannotStrayFromTheWayToTheFirstDish) {
     ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
 }
 
+/// Levels 2 and 3 with the lessons of the market and the pre-level screen between them, as a new player meets them.
+TEST_F(Tutorial, ANewPlayerCannotStrayInTheSecondAndThirdLevels) {
+    include("first_lesson");
+    play("follow \"Tap to pick Paneer\"\nfollow \"Tap to place on Tandoor\"\nfollow \"is ready\"");
+    play("follow \"order to serve\"\nfollow Served!");
+    include("win_and_go_on");
+
+    include("start_level");
+    ASSERT_NO_FATAL_FAILURE(waitForChain());
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
+    include("win_and_go_on");
+    play("until \"Welcome to the market\"");
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
+    EXPECT_EQ(ckGameController::CuisineInfo().listUiTutorialID, std::vector<int>{2});
+
+    play("until Level3\nwait 1\ntap Level3\nuntil \"A power-up gives\"");
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
+    include("start_level");
+    play("until \"Tap and hold\"\nwait 1");
+    ASSERT_TRUE(overlay().isHoldLessonRunning());
+    ASSERT_NO_FATAL_FAILURE(strayEverywhere());
+    play("follow \"Tap and hold\" 2.5");
+    include("close_recipe");
+    EXPECT_TRUE(ckGameController::playerDaya->isTapAndHoldTuorialfinished);
+
+    include("win_and_go_on");
+    play("until \"Finer ingredients\"");
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
+    EXPECT_EQ(ckGameController::CuisineInfo().listUiTutorialID, (std::vector<int>{2, 13, 3}));
+}
+
 TEST_F(Tutorial, TheMarketsLessonCannotBeLeftByAnotherButton) {
     play("progress north 8");
     include("open_market");

@@ -89,8 +89,7 @@ void UIResultScreen::SetLevelEndScreenData() {
     const int earned = CkCoinCounter::GetStarsValue();
     const bool completesObjective =
         earned == starCount && !ckGameController::GetLevelData(playedLevel().levelNumber).isLevelObjCompleted;
-    isBonusOwed = earned == starCount && isRewardActive;
-    reward = isBonusOwed ? playedLevel().levelBojectiveBonusAmount : 0;
+    reward = earned == starCount && isRewardActive ? playedLevel().levelBojectiveBonusAmount : 0;
 
     startRoutine(ResultStarsDisplay(earned));
     ShowAndGiveReward(completesObjective, earned);
@@ -99,6 +98,8 @@ void UIResultScreen::SetLevelEndScreenData() {
     noteLevelReached(lvlData.levelNumber);
     ckGameController::UpdateCurrencyAndUI(totalCoins, 0, 0);
     reportLevelEnd(earned);
+    // With the record that says the bonus is won, or a game killed before the bar gets there would lose it for good.
+    payBonus();
 
     foodTrashCount = 0;
     foodTrashAmount = 0;

@@ -15,8 +15,9 @@ class UIAnimate;
 
 /// Ends every level: records it, pays for it and leads on. The festival kitchen has an instance of its own.
 ///
-/// The level's coins are credited as the screen opens. The three-star bonus and a watched doubling are first owed, and
-/// are credited when their animation gets there or when the player leaves, whichever comes first.
+/// Everything is credited, and saved, the moment it is won: the level's coins and the three-star bonus as the screen
+/// opens, with the level's record, and a doubling as its video ends. The counters and flights only show it, so no way
+/// of leaving the screen, not even the game being killed, can lose a reward or pay it twice.
 class UIResultScreen final : public UIBaseProperty {
 public:
     using Objects = std::vector<engine::Ref<engine::Object>>;
@@ -114,8 +115,6 @@ private:
     };
 
     void update() override;
-    void onBackground() override { payWhatIsOwed(); }
-    void onQuit() override { payWhatIsOwed(); }
 
     void WinActions();
     void IsGameWin(bool isWin);
@@ -165,7 +164,6 @@ private:
     void OnRewardWithDouble(Doubling promised, bool isOnScreen);
     engine::Routine AddDoubleRewardScore();
     engine::Routine addToRow(UIRewards row, int amount);
-    void payDoubling();
     static void RewardVideoCompleted();
 
     void TapToOpenReward();
@@ -179,7 +177,6 @@ private:
     void stackMenusUnderLevelSelect();
     void SaveNullPositionFromPreselect();
     void ResetOnForceNext();
-    void payWhatIsOwed();
     void mShowDailyChallengeTut();
 
     engine::Ref<engine::Object> gameWinObject;
@@ -237,9 +234,7 @@ private:
     CoinRewardType coinRewardType = CoinRewardType::None;
     bool adShownSuccessfull = false;
 
-    int reward = 0;  ///< the three-star bonus, when this result has won it
-    bool isBonusOwed = false;
-    std::optional<Doubling> owedDoubling;
+    int reward = 0;        ///< the three-star bonus, when this result has won it
     int resultNumber = 0;  ///< changes when the player leaves, so that a late video is not taken for the next result's
 
     bool isUpdateCounter = false;

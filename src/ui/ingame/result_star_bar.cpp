@@ -107,7 +107,6 @@ void UIResultScreen::showStar(int index, bool lit) {
 }
 
 void UIResultScreen::celebrateBonus() {
-    payBonus();
     coinRewardType = CoinRewardType::WinReward;
     potAnim->setTrigger("In");
     for (const float delay : bonusCoinDelays) {
@@ -116,7 +115,7 @@ void UIResultScreen::celebrateBonus() {
 }
 
 void UIResultScreen::payBonus() {
-    if (std::exchange(isBonusOwed, false)) {
+    if (reward > 0) {
         isRewardActive = false;
         ckGameController::UpdateCurrencyAndUI(reward, 0, 0);
         analytics().CoinSourced(reward, "LEVEL_BONUS_REWARD");

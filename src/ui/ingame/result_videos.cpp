@@ -78,12 +78,9 @@ void UIResultScreen::AddDoubleReward() {
 
 void UIResultScreen::OnRewardWithDouble(Doubling promised, bool isOnScreen) {
     ++ckGameController::CuisineInfo().adsWatchedForTwoXRewards;
-    payDoubling();
-    owedDoubling = promised;
+    ckGameController::UpdateCurrencyAndUI(promised.coins, 0, promised.supplies);
     if (isOnScreen) {
         startRoutine(AddDoubleRewardScore());
-    } else {
-        payDoubling();
     }
 }
 
@@ -103,16 +100,9 @@ engine::Routine UIResultScreen::AddDoubleRewardScore() {
 
     coinRewardType = CoinRewardType::VideoReward;
     PlayFeedbackVFX();
-    payDoubling();
     co_await engine::seconds(flightSeconds);
     CkCoinCounter::resetCoins();
     ChangeInteractable(true);
-}
-
-void UIResultScreen::payDoubling() {
-    if (const auto owed = std::exchange(owedDoubling, std::nullopt)) {
-        ckGameController::UpdateCurrencyAndUI(owed->coins, 0, owed->supplies);
-    }
 }
 
 void UIResultScreen::WatchAdButton2X() {

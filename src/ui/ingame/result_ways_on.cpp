@@ -173,7 +173,6 @@ void UIResultScreen::onHomeButtonPressed() {
 void UIResultScreen::ResetOnForceNext() {
     stopAllRoutines();
     cancelInvoke(&UIResultScreen::CoinToHUDResult);
-    payWhatIsOwed();
     ++resultNumber;
 
     rCoins = 0;
@@ -182,11 +181,6 @@ void UIResultScreen::ResetOnForceNext() {
     CkCoinCounter::resetCoins();
     ChangeInteractable(true);
     ckGameController::UpdateUI();
-}
-
-void UIResultScreen::payWhatIsOwed() {
-    payBonus();
-    payDoubling();
 }
 
 void UIResultScreen::ShowDailyChallengeTut() {
