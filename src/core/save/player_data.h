@@ -104,8 +104,8 @@ struct PlayerData {
     int _supplies = 50;
     int _coins = 1000;
     int _gems = 0;
-    int _PerGameSupplyCost = 10;
-    int _DiamondValueforPopUp = 10;  ///< only stored
+    int _PerGameSupplyCost = 10;     // NOLINT(bugprone-reserved-identifier): the saved record's own name
+    int _DiamondValueforPopUp = 10;  // only stored; NOLINT(bugprone-reserved-identifier): the saved record's name
     bool isMusicDisabled = false;
     bool isSFXDisabled = false;
 
