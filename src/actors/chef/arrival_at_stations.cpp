@@ -191,7 +191,11 @@ void Arrival::OnDippingStationClick(ckDipping& station) {
     if (!station.isBusy) {
         const Dishes candidates = cookedOrNot(station.processID);
         const Dishes underWay = underWayAround(kitchen().chopperStorage);
-        station.SetItemtoChop(onlyFirst(choose(station.processID, candidates, underWay, orderedFirst(candidates))));
+        const Dishes chosen = onlyFirst(choose(station.processID, candidates, underWay, orderedFirst(candidates)));
+        // The load that was picked up first may be burnt; that goes to the bin, not into the sauce.
+        if (chosen.empty() || !chosen.front()->isBurnt()) {
+            station.SetItemtoChop(chosen);
+        }
     }
 }
 
