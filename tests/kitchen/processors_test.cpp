@@ -1,4 +1,5 @@
 #include "core/config/appliance_data.h"
+#include "engine/audio/audio_source.h"
 #include "kitchen/groups/appliance_group.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/pots/auto_container.h"
@@ -78,6 +79,24 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, TimedProcessors,
                                            Job{"VegMomo", IndoChiense, 21, 0, "VegMomo"},
                                            Job{"RiceCooker", IndoChiense, 0, 0, "RicePot1"}),
                          [](const auto& row) { return row.param.station; });
+
+TEST_F(KitchenTest, TheRiceCookerKeepsItsWorkingSoundGoing) {
+    open(IndoChiense, {1});
+    visit("RiceCooker");
+    EXPECT_TRUE(place("RiceCooker").findInParents<engine::AudioSource>()->loop);
+}
+
+TEST_F(KitchenTest, ABurntDishIsNeverDipped) {
+    platform::services().settings.remoteConfig.address =
+        "file://" + folder.write("served.json", R"({"FoodPriorityDisable": "0,0,0,0"})");
+    open(Coastal, {6});
+    awaitOrder();
+    const Dish burnt = hold(6, 1, FoodLook::BURN);
+    burnt->currentFoodState = ckFoodItem::iStates::BURENED;
+    visit("RedSauceStation");
+    EXPECT_EQ(left(), Ids{6});
+    EXPECT_FALSE(station("RedSauceStation").isBusy);
+}
 
 TEST_F(KitchenTest, ABatchWithoutAPotWaitsOnTheBoardAndLeavesItOnce) {
     open(Northen, {1});

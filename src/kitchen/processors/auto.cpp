@@ -24,7 +24,8 @@ void ckAuto::StartProcess() {
         return;
     }
     animObject->setAnimation("OnAnim");
-    beginWork(processID == DataConst::enIndoChinaAppliance::RiceStation ? "RiceStationVFX" : "", {0, 0.52f, -1});
+    const bool isRice = processID == DataConst::enIndoChinaAppliance::RiceStation;
+    beginWork(isRice ? "RiceStationVFX" : "", {0, 0.52f, -1}, true);
 }
 
 void ckAuto::onWorkDone() {

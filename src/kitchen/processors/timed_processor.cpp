@@ -33,7 +33,7 @@ void TimedProcessor::exchange(const Dishes& offered) {
     }
 }
 
-void TimedProcessor::beginWork(std::string_view effect, engine::Vec3 effectOffset) {
+void TimedProcessor::beginWork(std::string_view effect, engine::Vec3 effectOffset, bool loopsSound) {
     const auto seconds = static_cast<float>(object().get<ApplianceGroup>().defaultValue->processTime);
     isBusy = true;
     progress->ActivateProgressBar(seconds);
@@ -41,7 +41,7 @@ void TimedProcessor::beginWork(std::string_view effect, engine::Vec3 effectOffse
     if (effectObject) {
         effectObject->get<ckEffect>().PlayEffectForTime(seconds);
     }
-    sound.playProcessing();
+    sound.playProcessing(loopsSound);
     timer = startRoutine(work(seconds));
 }
 

@@ -10,7 +10,7 @@ protected:
     void OnGameOver() override;
 
     /// Starts the timer, the bar, the sound and the named effect, which may be "".
-    void beginWork(std::string_view effect, engine::Vec3 effectOffset);
+    void beginWork(std::string_view effect, engine::Vec3 effectOffset, bool loopsSound = false);
     virtual void onWorkDone() = 0;
 
     /// Finishes the batch and moves it into the first usable empty pot; without one it waits on the station.
