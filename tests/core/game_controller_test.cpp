@@ -3,6 +3,7 @@
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/data_const.h"
 #include "core/ports/hud.h"
+#include "core/ports/live_ops.h"
 #include "core/ports/market.h"
 #include "core/ports/reports.h"
 #include "core/ports/screens.h"
@@ -14,8 +15,9 @@
 namespace zestora {
 namespace {
 
-struct Shell : ports::HudPort, ports::ScreensPort, ports::MarketPort, ports::ReportsPort {
+struct Shell : ports::HudPort, ports::ScreensPort, ports::MarketPort, ports::ReportsPort, ports::DailyTasksPort {
     bool isLevelHudShown = false;
+    bool isDailyButtonShown = true;
     bool isBannerShown = false;
     int shownCoins = 0;
     int shownCustomers = 0;
@@ -27,6 +29,8 @@ struct Shell : ports::HudPort, ports::ScreensPort, ports::MarketPort, ports::Rep
 
     void showLevelHud() override { isLevelHudShown = true; }
     void showMenuHud() override { isLevelHudShown = false; }
+    void showDailyButton() override { isDailyButtonShown = true; }
+    void hideDailyButton() override { isDailyButtonShown = false; }
     void showLevelGoals(int customers, int) override { shownCustomers = customers; }
     void showBalances(int coins, int, int) override { shownCoins = coins; }
     bool isStartBannerShown() const override { return isBannerShown; }
@@ -44,6 +48,7 @@ protected:
         plug<ports::ScreensPort>(shell);
         plug<ports::MarketPort>(shell);
         plug<ports::ReportsPort>(shell);
+        plug<ports::DailyTasksPort>(shell);
         startGame();
     }
 
@@ -64,16 +69,22 @@ TEST_F(GameController, StatesSwapTheHudAndRaiseTheirEvents) {
 
     game().ChangeState(GameState::TutorialIngame);
     EXPECT_TRUE(shell.isLevelHudShown);
+    EXPECT_FALSE(shell.isDailyButtonShown);
     EXPECT_EQ(shell.shownCustomers, 3);
+    EXPECT_EQ(shell.levelStartTime, formats::DateTime());
     EXPECT_EQ(raised, "");
 
+    game().SetPowerUpSelectedID(3);
     game().ChangeState(GameState::InGame);
+    EXPECT_NE(shell.levelStartTime, formats::DateTime());
     game().ChangeState(GameState::Pause);
     EXPECT_EQ(engine::timeScale(), 0);
 
     game().ChangeState(GameState::End);
     EXPECT_EQ(engine::timeScale(), 1);
     EXPECT_FALSE(shell.isLevelHudShown);
+    EXPECT_TRUE(shell.isDailyButtonShown);
+    EXPECT_EQ(game().PowerUpSelectedID(), 0);
     EXPECT_EQ(raised, "in over ");
     EXPECT_EQ(game().globalAudio->clip().name(), "music/menu");
 }

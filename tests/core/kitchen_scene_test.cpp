@@ -6,6 +6,7 @@
 #include "core/kitchen_scene/section_geometry.h"
 #include "core/level/food_item.h"
 #include "core/level/stored_levels.h"
+#include "core/ports/live_ops.h"
 #include "core/ports/screens.h"
 #include "core/ports/tutorial.h"
 #include "engine/anim/skeleton.h"
@@ -51,12 +52,16 @@ constexpr std::string_view bareKitchen = R"({{
   ]
 }})";
 
-struct Shell : ports::ScreensPort, ports::LessonsPort {
+struct Shell : ports::ScreensPort, ports::LessonsPort, ports::DailyTasksPort {
     int results = 0;
+    std::vector<DailyTaskName> reportedTasks;
     std::string lesson;
     std::string taughtDish;
 
     void showResults() override { ++results; }
+    void checkDailyTask(DailyTaskName task, int quantity) override {
+        reportedTasks.insert(reportedTasks.end(), quantity, task);
+    }
     void StartTapAndHoldTutorial() override { lesson = "hold"; }
     void StartDrinkProcess() override { lesson = "drink"; }
     void StartTrashProcess() override { lesson = "trash"; }
@@ -71,6 +76,7 @@ protected:
     KitchenScene() {
         plug<ports::ScreensPort>(shell);
         plug<ports::LessonsPort>(shell);
+        plug<ports::DailyTasksPort>(shell);
         startGame();
     }
 
@@ -227,6 +233,9 @@ TEST_F(KitchenScene, EachNorthernLessonRunsUntilItIsDone) {
         const auto burnt = std::ranges::count_if(kitchen().object().findAllInChildren<ckFoodItem>(),
                                                  [](const auto& dish) { return dish->isBurnt(); });
         EXPECT_EQ(burnt, test.lesson == "trash" ? 1 : 0);
+        // The warming lesson is a Northern level like any other for the daily challenges.
+        EXPECT_EQ(std::exchange(shell.reportedTasks, {}),
+                  test.lesson == "warming" ? std::vector{DailyTaskName::playNorthan} : std::vector<DailyTaskName>{});
 
         game().ChangeState(GameState::End);
         test.isDone = true;
