@@ -2,6 +2,7 @@
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/level_configure.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "support/menus_test.h"
 #include "ui/ingame/hud.h"
 #include "ui/menus/cuisine_screen.h"
@@ -148,6 +149,17 @@ TEST_F(Cuisines, ALevelCutInRepeatsAndReplacesTheOneOnShow) {
     play("wait 3");
     EXPECT_EQ(cutIns().root->childCount(), 1);
     play("until \"Tap to continue\" 2\ntap 640 360\nuntil SelectCuisine 2");
+}
+
+TEST_F(Cuisines, TheTapFadesTheDialogueOut) {
+    reachHome();
+    cutIns().ShowPStory(cutIns().StoryElements.front());
+    play("wait 4.5");
+    const engine::Text& dialogue = cutIns().root->child(0).findChild("BgImage/bottom/Text")->get<engine::Text>();
+    EXPECT_FLOAT_EQ(dialogue.color.a, 1);
+    cutIns().StoryClicked();
+    play("wait 0.7");
+    EXPECT_FLOAT_EQ(dialogue.color.a, 0);
 }
 
 TEST_F(Cuisines, ALevelCutInComesBetweenTheWinAndTheMarket) {

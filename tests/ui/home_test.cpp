@@ -1,9 +1,12 @@
 #include "core/config/remote_store.h"
 #include "core/ports/menus.h"
+#include "engine/audio/audio_device.h"
 #include "engine/ui/button.h"
 #include "formats/files.h"
 #include "support/menus_test.h"
+#include "ui/framework/ui_root.h"
 #include "ui/menus/home_screen.h"
+#include "ui/menus/settings_panel.h"
 
 namespace zestora {
 namespace {
@@ -16,6 +19,25 @@ protected:
 
     std::vector<std::string> opened;
 };
+
+TEST_F(Home, TheSoundSwitchClicksOnTheWayOffButNotOnTheWayOn) {
+    struct Ear final : engine::AudioDevice {
+        void play(engine::Voice, const engine::AudioClip& clip, float volume, bool) override {
+            heard += clip.name() == tap && volume > 0 ? 1 : 0;
+        }
+        std::string tap = std::string(uiRoot().uiAudio.playButtonTap.name());
+        int heard = 0;
+    };
+    reachHome();
+    const auto ear = std::make_shared<Ear>();
+    engine::setAudioDevice(ear);
+    uiPopups().settings->OnSFXClick();
+    EXPECT_EQ(ear->heard, 1);
+    play("wait 1");
+    uiPopups().settings->OnSFXClick();
+    EXPECT_EQ(ear->heard, 1);
+    EXPECT_FALSE(ckGameController::playerDaya->isSFXDisabled);
+}
 
 TEST_F(Home, ContinueWaitsForTheThirdNorthernLevel) {
     for (const int level : {2, 3}) {

@@ -1,6 +1,7 @@
 #include "ui/menus/level_select.h"
 
 #include "level_menus_test.h"
+#include "liveops/daily_challange.h"
 
 namespace zestora {
 namespace {
@@ -29,6 +30,14 @@ TEST_F(LevelSelect, OpensOnTheNextLevelWithTheSavedStars) {
     EXPECT_FALSE(shows("Level14/Star3"));
     EXPECT_TRUE(shows("Level19/PlayMark"));
     EXPECT_FALSE(shows("Level20"));
+}
+
+TEST_F(LevelSelect, ShowingPutsOutTheDailyChallengeBadgeWhenNothingWaits) {
+    openLevelSelect();
+    const UIDailyChallange& challenges = *uiRoot().dailyChallange;
+    challenges.EnablenotificationIcon();
+    uiRoot().levelSelect->Show();
+    EXPECT_FALSE(challenges.DCNotification->isActiveSelf());
 }
 
 TEST_F(LevelSelect, TheDayFollowsArrowsAndSwipesAndEndsWithTheCuisine) {

@@ -23,6 +23,7 @@
 #include "ui/menus/cuisine_screen.h"
 #include "ui/menus/home_screen.h"
 #include "ui/menus/level_card.h"
+#include "ui/menus/menu_hud.h"
 #include "ui/menus/pre_level_select.h"
 
 namespace zestora {
@@ -100,8 +101,7 @@ void UILevelSelect::Show() {
     OnActiveTransition();
     ports::dailyTasks().showDailyButton();
     CuisineStarCollect();
-    uiRoot().hud->SetHUDGemAdsButton();
-    uiRoot().hud->worldHud.showAllGroups();
+    menuHud::showCurrencies();
 }
 
 void UILevelSelect::ShowRoot() {

@@ -3,6 +3,7 @@
 #include "core/game/game_controller.h"
 #include "core/level/list_operation.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_root.h"
@@ -70,6 +71,7 @@ void UIProgressiveStoryController::ShowPStory(const StoryElement& storyElement) 
     root->setActive(true);
     storyPanel = cutIn.instantiate(root);
     storyId = storyElement.storyId;
+    StoryText = {};
     if (const auto dialogue = storyPanel->findChild("BgImage/bottom/Text")) {
         StoryText = dialogue->get<engine::Text>();
         startRoutine(tell(storyElement.Dialogue));
@@ -90,8 +92,14 @@ void UIProgressiveStoryController::StoryClicked() {
     }
     ListOperation::addOnce(ckGameController::playerDaya->pStoryShown, storyId);
     storyPanel->findInChildren<engine::Animator>()->setTrigger("Out");
-    tapToContinueObj->setActive(false);
     invoke(&UIProgressiveStoryController::DelayHide, leavingSeconds);
+    if (StoryText) {
+        engine::Text& dialogue = *StoryText;
+        engine::tween(dialogue, dialogue.color.a, 0.0f, dialogueSeconds, [&dialogue](float alpha) {
+            dialogue.color.a = alpha;
+        }).unscaled();
+    }
+    tapToContinueObj->setActive(false);
     UIRoot::FadeInVolume(usualVolume);
     uiRoot().playSound(uiRoot().uiAudio.uiPopupOut);
 }

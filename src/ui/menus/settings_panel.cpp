@@ -104,10 +104,11 @@ void UISettingsPanel::OnMusicClick() {
 }
 
 void UISettingsPanel::OnSFXClick() {
+    // The click is heard on the way off, not on the way back on.
+    uiRoot().PlayCommingSoon();
     bool& isOff = ckGameController::playerDaya->isSFXDisabled;
     isOff = !isOff;
     showSoundSwitches();
-    uiRoot().PlayCommingSoon();
     DataLoaderController::instance().Save();
 }
 
