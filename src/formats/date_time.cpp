@@ -70,7 +70,8 @@ struct Scanner {
 }  // namespace
 
 TimeSpan TimeSpan::fromSeconds(double seconds) {
-    constexpr double limit = static_cast<double>(DateTime::maxTicks / ticksPerSecond);
+    constexpr auto wholeSeconds = DateTime::maxTicks / ticksPerSecond;
+    constexpr auto limit = static_cast<double>(wholeSeconds);
     return {std::isnan(seconds) ? 0 : std::llround(std::clamp(seconds, -limit, limit) * 1000) * ticksPerMillisecond};
 }
 

@@ -41,7 +41,8 @@ struct TimeSpan {
     TimeSpan operator-() const { return {-ticks}; }
     TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-    auto operator<=>(const TimeSpan&) const = default;
+    // The check reads the literal 0 of the comparison it writes itself as a null pointer.
+    auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// A calendar time in ticks since the start of year 1, tagged with the clock it was read from.

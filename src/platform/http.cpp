@@ -83,7 +83,9 @@ public:
             fail(std::move(done), "A header holds a line break");
         } else if (auto transfer = prepare(address, std::move(done))) {
             for (const auto& [name, value] : headers) {
-                const std::string line = value.empty() ? name + ';' : name + ": " + value;  // curl's "send it empty"
+                std::string line = name;
+                line += value.empty() ? ";" : ": ";  // with ";", curl sends the header empty
+                line += value;
                 transfer->headers.reset(curl_slist_append(transfer->headers.release(), line.c_str()));
             }
             transfer->sent = std::move(body);

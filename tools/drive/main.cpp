@@ -186,5 +186,11 @@ int Driver::run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Driver().run(argc, argv);
+    try {
+        return Driver().run(argc, argv);
+    } catch (const std::exception& error) {
+        // Only a mistake of the driver's own gets this far: even a report could not be printed.
+        fmt::print(stderr, "zestora-drive: {}\n", error.what());
+        return 1;
+    }
 }

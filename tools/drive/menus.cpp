@@ -155,13 +155,12 @@ void Menus::headForLevels(const Kitchen& kitchen) {
 }
 
 void Menus::headForLevel(const Kitchen& kitchen, int level) {
-    if (!isOpen(kitchen)) {
-        headForLevels(kitchen);
-    } else if (kitchen.isFestival()) {
+    if (isOpen(kitchen) && kitchen.isFestival()) {
         tapFirst({"Win/Next", "Lose/Next", "Panel/Play"});
-    } else if (canPress("UILevelSelect/Back")) {
+    } else if (isOpen(kitchen) && canPress("UILevelSelect/Back")) {
         tapInList(findAnyObject(fmt::format("UILevelSelect/Level{}", level)));
-    } else if (ckGameController::CuisineInfo().currentLevel != level || !tapFirst({"UIPreLevelSelection/Play"})) {
+    } else if (!isOpen(kitchen) || ckGameController::CuisineInfo().currentLevel != level ||
+               !tapFirst({"UIPreLevelSelection/Play"})) {
         headForLevels(kitchen);
     }
 }

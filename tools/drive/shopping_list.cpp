@@ -20,6 +20,7 @@ namespace {
 template <class Step>
 std::vector<int> pricesOf(const std::vector<Step>& steps, int Step::*price) {
     std::vector<int> prices;
+    prices.reserve(steps.size());
     for (const Step& step : steps) {
         prices.push_back(step.*price);
     }

@@ -13,7 +13,8 @@ struct Ware {
     zestora::UpgradeCardType kind = zestora::UpgradeCardType::FoodUpgrade;
     int id = 0;
 
-    auto operator<=>(const Ware&) const = default;
+    // The check reads the literal 0 of the comparison it writes itself as a null pointer.
+    auto operator<=>(const Ware&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The step that each ware has reached.

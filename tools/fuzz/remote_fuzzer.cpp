@@ -20,6 +20,8 @@
 #include "online/level_manifest.h"
 #include "ui/framework/reward_records.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 using namespace zestora;
@@ -106,7 +108,7 @@ std::vector<std::string> fuzz::seeds(Gameplay&) {
         R"(manifest
 {"LevelDownloadMeta":{"CuisineID":1,"CuisineName":"north","LevelUpdate":[{"Levelno":1,"LevelVersion":2}]}})"};
     for (const auto& [key, text] : loadRemoteDefaults()) {
-        inputs.push_back(key + '\n' + text);
+        inputs.push_back(fmt::format("{}\n{}", key, text));
     }
     return inputs;
 }

@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-int main(int argc, char** argv) {
+namespace {
+
+int writeLevels(int argc, char** argv) {
     CLI::App parser{"Writes the level files from the plans in tools/levels/plans/."};
     std::vector<std::string> names;
     std::string folder;
@@ -16,13 +18,19 @@ int main(int argc, char** argv) {
             names.emplace_back(kitchen.name);
         }
     }
+    for (const std::string& name : names) {
+        levels::writeKitchen(drive::kitchenNamed(name), folder);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        for (const std::string& name : names) {
-            levels::writeKitchen(drive::kitchenNamed(name), folder);
-        }
+        return writeLevels(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "zestora-levels: {}\n", error.what());
         return 1;
     }
-    return 0;
 }

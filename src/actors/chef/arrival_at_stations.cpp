@@ -152,7 +152,7 @@ Dishes Arrival::chooseForTawa(int processID) const {
         const Dishes needed = disable_Fp ? Dishes() : ckContainer::FoodItemOnPriority(candidates, {});
         return orElse(needed, fromFirstHand(processID));
     }
-    const Dishes chosen = chooseAmongPeers(processID, candidates, candidates);
+    Dishes chosen = chooseAmongPeers(processID, candidates, candidates);
     if (!disable_Fp && play::isIn(EnumCusine::Coastal) && chosen.size() == 1) {
         return dishesIn(*chosen.front()->object().parent());
     }

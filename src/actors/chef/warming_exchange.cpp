@@ -119,7 +119,7 @@ void WarmingExchange::takeBack(const ckFoodItem& parked, engine::Object& hand) {
 
 engine::Ref<ckFoodItem> PlayerController::CheckForRawItem(int id) {
     for (const auto& plate : ckKitchenControllerBase::instance->platesForRowItem) {
-        const auto shown = plate->get<ckRawItemPlate>().itemContains;
+        auto shown = plate->get<ckRawItemPlate>().itemContains;
         if (shown && shown->foodItem->rawItemId == id) {
             return shown;
         }

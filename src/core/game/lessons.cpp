@@ -62,14 +62,14 @@ std::shared_ptr<iObjects> sideLessonOrder() {
 }
 
 std::shared_ptr<iObjects> lessonOrder() {
-    if (const auto withSide = sideLessonOrder()) {
+    if (auto withSide = sideLessonOrder()) {
         return withSide;
     }
     auto order = std::make_shared<iObjects>();
     if (hasOwnLesson()) {
         return order;
     }
-    if (const auto combo = LevelConfigure::instance->getComboUnlockingInLevel()) {
+    if (auto combo = LevelConfigure::instance->getComboUnlockingInLevel()) {
         return combo;
     }
     if (const auto dish = LevelConfigure::instance->getItemUnlockingInLevel()) {

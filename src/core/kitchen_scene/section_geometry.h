@@ -22,7 +22,7 @@ public:
     template <class T>
     engine::Ref<T> GetObjectByType() const {
         for (const auto& station : kitchenController->stationObject) {
-            if (const auto found = station->template find<T>()) {
+            if (auto found = station->template find<T>()) {
                 return found;
             }
         }

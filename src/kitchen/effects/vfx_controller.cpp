@@ -26,7 +26,7 @@ void ckVFXController::start() {
 }
 
 engine::Ref<engine::Object> ckVFXController::PlayEffects(std::string_view effName, engine::Vec3 pos) {
-    const auto effect = vfxController ? vfxController->GetObjectForType(effName, true) : nullptr;
+    auto effect = vfxController ? vfxController->GetObjectForType(effName, true) : nullptr;
     if (effect) {
         effect->setPosition(pos);
     }

@@ -117,7 +117,7 @@ ckContainer::Hand ckContainer::getPlayerHand() {
     if (isPlayerHandsFull(true)) {
         return {};
     }
-    const Hand hand = freeHand();
+    Hand hand = freeHand();
     hand->setActive(true);
     DestroyItemInside(*hand);
     return hand;
@@ -195,7 +195,7 @@ ckContainer::Dish ckContainer::readHand(const Hand& hand, bool byPass, bool isWa
         return getHandItem(hand);
     }
     if (const auto drink = hand->findInChildren<ckDrink>()) {
-        if (const Dish proxy = proxyForDrink(*hand, *drink)) {
+        if (Dish proxy = proxyForDrink(*hand, *drink)) {
             return proxy;
         }
     }

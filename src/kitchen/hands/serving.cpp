@@ -26,7 +26,7 @@ void setFree(const Hand& hand) {
 
 Dish ckContainer::findDish(const std::function<bool(const ckFoodItem&)>& test) const {
     for (const Hand& hand : busyHands()) {
-        if (const Dish dish = getHandItem(hand); dish && test(*dish)) {
+        if (Dish dish = getHandItem(hand); dish && test(*dish)) {
             return dish;
         }
     }
