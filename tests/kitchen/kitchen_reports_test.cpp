@@ -4,7 +4,12 @@
 #include "core/ports/screen_events.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/play_state.h"
+#include "kitchen/pots/container_base.h"
 #include "kitchen/stations/drink.h"
+#include "kitchen/stations/drink_station.h"
+#include "kitchen/stations/dustbin.h"
+#include "kitchen/stations/power_up_table_station.h"
+#include "kitchen/stations/warming.h"
 
 namespace zestora {
 
@@ -125,6 +130,59 @@ TEST_F(KitchenReports, TheBinBooksEachLossOnceAndShowsOnlyALoss) {
     EXPECT_EQ(trash.counted, (std::vector<int>{-waste, 0}));
     EXPECT_EQ(trash.shown, std::vector<int>{-waste});
     EXPECT_EQ(sent.screens, std::vector<std::string>{std::string(Screens::Level6_Tap_Bin_To_Trash_Tutorial)});
+}
+
+/// A lesson moves on once for each step it asked for, so each must be told exactly once, and regular play never.
+TEST_F(KitchenReports, ALessonHearsOfEachStepOnce) {
+    open({paneerTikka});
+    int told = 0;
+    ckTutorialHandler::onProcessComplete.subscribe(game(), [&told] { ++told; });
+    auto& tandoor = station("LeftCooker1");
+    const auto family = [] { return LevelConfigure::getItemByID(paneerTikka); };
+    const auto freeHand = [] { return hands().getPlayerHand(); };
+    struct Step {
+        std::string_view name;
+        std::function<void()> act;
+        int toldInALesson = 1;
+    };
+    const std::vector<Step> steps{
+        {"raw pick", [&] { hands().CreateFoodItem(family()); }},
+        // Placing tells the lesson through onTutorialItemPlaced instead.
+        {"placing", [&] { tandoor.PlaceItemToStation(hands().getSelectedFromHand(tandoor.processID).at(0), false); },
+         0},
+        {"picking up",
+         [&] {
+             const GameState state = std::exchange(ckGameController::controller->gameState, GameState::InGame);
+             await("LeftCooker1");
+             ckGameController::controller->gameState = state;
+             tandoor.PlaceItemToStation(Dish{}, false);
+         }},
+        {"parking", [&] { station("Warmer1").PlaceItemToStation(hands().getCompleteCookedItem(false), false); }},
+        {"a glass", [&] { the<ckDrinkStation>().TranformItem(freeHand()); }},
+        {"the premium item", [&] { the<ckPowerUpTableStation>().TranformItem(freeHand()); }},
+        {"a raw pick with full hands", [&] { hands().CreateFoodItem(family()); }},
+        {"the bin", [&] { the<ckDustbin>().ThrowItem(); }},
+        {"a pot",
+         [&] {
+             hands().RefreshHands();
+             auto& pot = the<ckChoppedContainer>();
+             moveInto(hold(1, 1, FoodLook::CHOPPED)->object(), pot.object(), onPlate);
+             hands().RefreshHands();
+             pot.TranformItem(freeHand());
+         }},
+    };
+    for (const bool isLesson : {true, false}) {
+        Events::onGameOver.raise();
+        ckGameController::ChangeState(GameState::InGame);
+        the<ckPowerUpTableStation>().SetPowerUpDrink(4);
+        runUntil([] { return static_cast<bool>(the<ckDrinkStation>().getItem()); });
+        for (const Step& step : steps) {
+            ckGameController::controller->gameState = isLesson ? GameState::TutorialIngame : GameState::InGame;
+            told = 0;
+            step.act();
+            EXPECT_EQ(told, isLesson ? step.toldInALesson : 0) << step.name << (isLesson ? " in a lesson" : " in play");
+        }
+    }
 }
 
 }  // namespace
