@@ -87,9 +87,12 @@ void UIMarket::OnDecorMarketButn() {
     selectTab(Tab::Decor);
 }
 
+/// Unlike the tab's own button, this leaves the gold tab where it was.
 void UIMarket::OnRecommendedMarketButn() {
+    showTitle(Tab::Recommended);
     if (isAnyRecommedAvailable) {
-        OpenRecommendedMarket();
+        recomendedNoUpgradeMsg->setActive(false);
+        openPanel(Tab::Recommended);
     } else {
         OnApplianceMarketButn();
     }

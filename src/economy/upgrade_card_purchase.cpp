@@ -223,6 +223,10 @@ void UIUpgradeCard::RecommendedActions() {
 void UIUpgradeCard::UpdateUpgradeOnSlot() {
     UIMarket& market = *uiRoot().market;
     isAwaitingRefresh = false;
+    if (Enumtype != UpgradeCardType::ApplianceUpgrade) {
+        // Food and decor cards give up their moving picture here and show the still one until the market is rebuilt.
+        SetAnimation({});
+    }
     showLevel(std::min(iCurrent, iMax));
     if (isRecommendedTile && (!market.isIDStillRecommended(ID, Enumtype) || isFullyUpgraded)) {
         Hide();

@@ -5,6 +5,8 @@
 #include "drive/kitchens.h"
 #include "economy/gem_price.h"
 #include "economy/insufficient_coin.h"
+#include "economy/upgrade_capacity.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/menus/pre_level_select.h"
@@ -177,6 +179,42 @@ TEST_F(Market, APurchaseMovesBothCardsOfTheItemAndUsesUpItsRecommendation) {
             gone FoodTab 0)");
     EXPECT_EQ(tandoorLevel(), 1);
     EXPECT_FALSE(uiRoot().market->isRecommenedeAvailable());
+}
+
+TEST_F(Market, ComingBackOpensTheUpgradesTabAndLeavesTheGoldTabAlone) {
+    open(12, R"({"CuisinData": [{"listUiTutorialID": [2, 3, 10, 13]}]})");
+    const UIMarket& market = *uiRoot().market;
+    const auto goldTab = [&] {
+        std::string gold;
+        for (const auto& [name, tab] : {std::pair{"Upgrades", market.recommendbutn},
+                                        {"Appliance", market.applianceBtn},
+                                        {"Food", market.foodbutn},
+                                        {"Interior", market.decorbutn}}) {
+            gold += tab->object().get<engine::Image>().sprite.name() == "ui/kit/hanging_tab_on" ? name : "";
+        }
+        return gold;
+    };
+    EXPECT_TRUE(market.recommendedMarket->isActiveSelf());
+    EXPECT_EQ(goldTab(), "Upgrades");
+    play("tap FoodTab\nwait 0.3\ntap GemGroup/Plus\nuntil GemPage 1\nwait 0.5\nback\nuntil UIMarket/Close 1");
+    EXPECT_TRUE(market.recommendedMarket->isActiveSelf());
+    EXPECT_EQ(goldTab(), "Food");
+}
+
+TEST_F(Market, OnlyAppliancesKeepTheirMovingPictureAfterAPurchase) {
+    open(12, R"({"_coins": 100000, "CuisinData": [{"listUiTutorialID": [2, 3, 10, 13]}]})");
+    for (const auto& [tab, card, keepsIt] :
+         {std::tuple{"Appliance", "Tandoor", true}, {"Food", "Paneer", false}, {"Decor", "Table", false}}) {
+        const std::string path = fmt::format("{}List/{}", tab, card);
+        play(fmt::format("tap {}Tab\nwait 0.3", tab));
+        const auto isMoving = [&] {
+            return drive::findAnyObject(path).findInChildren<Market_UpgradeCapacity>() != nullptr;
+        };
+        EXPECT_TRUE(isMoving()) << card;
+        play(fmt::format("tap {}/UpgradeButton\nwait 1.5", path));
+        EXPECT_EQ(isMoving(), keepsIt) << card;
+        EXPECT_EQ(drive::findAnyObject(path + "/Frame").isActiveSelf(), !keepsIt) << card;
+    }
 }
 
 TEST_F(Market, APurchaseCountsOnceForTheDailyTaskThoughTwoCardsFollowIt) {

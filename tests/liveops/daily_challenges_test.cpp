@@ -203,6 +203,24 @@ TEST_F(DailyChallengesTest, AVideoRenewsTheSlotThatAskedForIt) {
     EXPECT_EQ(player().totalReRoll, 2);
 }
 
+TEST_F(DailyChallengesTest, ItsButtonsSoundLikeTheRestOfTheGame) {
+    install(R"({"_gems": 0})");
+    complete(0);
+    player().totalGemsAd = 5;
+    openPopup();
+    const auto ear = listen();
+    const std::array<std::pair<const char*, const char*>, 4> taps{{
+        {"tap Slot1/Claim\nwait 0.6", "effects/button_tap"},
+        {"tap Slot2/Reroll\nwait 0.6", "effects/button_tap"},
+        {"tap RerollForGems\nwait 1\ntap UIInsufficientGemsPopup/Close\nwait 1", "effects/button_tap"},
+        {"tap GemsForVideo\nwait 0.5", "effects/popup_in"},
+    }};
+    for (const auto& [commands, clip] : taps) {
+        play(commands);
+        EXPECT_TRUE(ear->hasHeard(clip)) << commands;
+    }
+}
+
 TEST_F(DailyChallengesTest, GarbledDatesCountAsMissing) {
     install();
     const std::array keys{"StoreDailyChallengeDate", "storeDailyRewardDateKey", "FirstLaunchDate", "LastReset"};

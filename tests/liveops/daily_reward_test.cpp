@@ -120,6 +120,16 @@ TEST_F(DailyRewardTest, AVideoThatFailsLeavesTheOfferStanding) {
     play("until SelectCuisine 3\nuntil GemVideo 0");
 }
 
+TEST_F(DailyRewardTest, EachPickSoundsLikeATap) {
+    install("2027-01-05T09:00:00");
+    launchAt("2027-01-06T09:00:00");
+    const auto ear = listen();
+    play("until \"Pick any one\"");
+    EXPECT_FALSE(ear->hasHeard("effects/button_tap"));
+    turn(3, 0);
+    EXPECT_TRUE(ear->hasHeard("effects/button_tap"));
+}
+
 TEST_F(DailyRewardTest, TheMetersMultiplierIsReportedButNotPaid) {
     install("2027-01-05T09:00:00");
     launchAt("2027-01-06T09:00:00");
