@@ -1,10 +1,13 @@
 #include "actors/customers/customer_gc.h"
 #include "actors/customers/skeleton_animator.h"
 #include "core/kitchen_scene/level_controller.h"
+#include "core/ports/live_ops.h"
 #include "core/ports/menus.h"
 #include "engine/anim/skeleton.h"
 #include "kitchen/stations/tawa.h"
 #include "northern_floor.h"
+
+#include <algorithm>
 
 namespace zestora {
 namespace {
@@ -93,6 +96,37 @@ TEST_F(Customers, HalfAnOrderRenewsPatienceAndTheRestFinishesIt) {
     visit(table());
     EXPECT_TRUE(customer.isCustomerOrderFilled());
     EXPECT_EQ(table().coins, priceOf(Paneer) + ckDrinkStation::scriptDrink->defaultValue->coinGeneration);
+}
+
+TEST_F(Customers, ReportWhatTheyWereServedToTheDailyTasks) {
+    struct Tasks : ports::DailyTasksPort {
+        std::vector<std::pair<DailyTaskName, int>> counted;
+        std::vector<int> served;
+        void checkDailyTask(DailyTaskName task, int quantity) override { counted.emplace_back(task, quantity); }
+        void CustomerServed(int characterId) override { served.push_back(characterId); }
+    } tasks;
+    plug<ports::DailyTasksPort>(tasks);
+    const auto counted = [&tasks](DailyTaskName task) {
+        return std::ranges::count(tasks.counted, task, &std::pair<DailyTaskName, int>::first);
+    };
+    enter();
+    startLevel(withDrink(levelOf(wellStocked, {TikkaSlot}), {.isDrinkwithFood = true}));
+    ckCustomer& customer = awaitOrder();
+    const int character = customer.iCustomerID;
+    roast(Paneer);
+    fetchLassi();
+    setPatienceShare(customer, 1);
+    visit(table());
+    EXPECT_EQ(counted(DailyTaskName::serveDrink), 1);
+    EXPECT_TRUE(tasks.served.empty());
+
+    runUntil([] { return table().isCoinAvailable(); });
+    EXPECT_EQ(tasks.served, std::vector{character});
+    ASSERT_GT(table().tips, 0);
+    const std::pair tip{DailyTaskName::collectTip, table().tips};
+    EXPECT_EQ(std::ranges::count(tasks.counted, tip), 1);
+    tapOn(table());
+    EXPECT_EQ(counted(DailyTaskName::collectTip), 1);
 }
 
 TEST_F(Customers, FretAndLeaveWhenPatienceRunsOut) {
