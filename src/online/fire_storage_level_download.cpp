@@ -36,8 +36,8 @@ std::vector<std::string> remoteList(std::string_view key) {
 /// All four, or none when the remote lists are short or hold something else.
 std::vector<ServedCuisine> servedCuisines() {
     const auto names = remoteList("cuisineNames");
-    const auto counts = remoteList("cuisineLevelCount");
     remoteList("cuisineMaxLevelNo");
+    const auto counts = remoteList("cuisineLevelCount");
     if (std::ssize(names) < regularCuisineCount || std::ssize(counts) < regularCuisineCount) {
         return {};
     }

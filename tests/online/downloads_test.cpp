@@ -262,6 +262,19 @@ TEST_F(Downloads, ByCountAsksForNothingWithAFreshRecordOrBrokenLists) {
     EXPECT_EQ(requestedPaths(), Texts{});
 }
 
+TEST_F(Downloads, ByCountReportsNoNetworkAndEachEmptyListInTheirOrder) {
+    setRemoteValues(R"({"LevelDownloadLimit":5,"cuisineNames":"","cuisineMaxLevelNo":"","cuisineLevelCount":""})");
+    settings().network.offline = true;
+    launchAndDownload();
+    const Texts expected{
+        R"({"Fail_location":"File Storage Download Initialize","Fail_Reason":"Internet not available"})",
+        R"({"Fail_location":"File Storage Download","Fail_Reason":"cuisineNames is null"})",
+        R"({"Fail_location":"File Storage Download","Fail_Reason":"cuisineMaxLevelNo is null"})",
+        R"({"Fail_location":"File Storage Download","Fail_Reason":"cuisineLevelCount is null"})"};
+    EXPECT_EQ(events().parametersOf("Rc_Storage_Fail"), expected);
+    EXPECT_EQ(requestedPaths(), Texts{});
+}
+
 TEST_F(Downloads, TheDeviceLoginPostsItsBodyAndKeepsTheTokenOutOfTheLog) {
     settings().login = {server.address("/login"), "c0ffee"};
     server.serve("/login", {"Welcome, c0ffee"});
