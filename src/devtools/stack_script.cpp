@@ -91,6 +91,8 @@ void StackScript::testRemoteConfig() {
 }
 
 void StackScript::onFetched(const platform::FetchResult& result) {
+    // Our service cannot cancel a fetch, so it has only these two ends.
+    engine::log("The remote fetch {}", result.status == platform::FetchStatus::Failure ? "failed" : "completed");
     switch (result.status) {
     case platform::FetchStatus::Pending:
         remoteStatus->setText("Inside rclfp...");
