@@ -88,7 +88,7 @@ private:
 
     static engine::Ref<ckFoodItem> tikka() {
         for (const auto& tandoor : kitchen().tandoorStationSpcae) {
-            if (const auto dish = tandoor->get<ckTandoor>().getItemFromStation()) {
+            if (auto dish = tandoor->get<ckTandoor>().getItemFromStation()) {
                 return dish;
             }
         }
