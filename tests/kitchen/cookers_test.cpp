@@ -1,5 +1,6 @@
 #include "actors/power_up_controller.h"
 #include "core/config/appliance_data.h"
+#include "core/kitchen_scene/level_controller.h"
 #include "core/ports/reports.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -93,6 +94,37 @@ TEST_F(KitchenTest, UnderNoBurnACookedBarStaysFullExceptASoups) {
             bar.StopProgressBar();
         }
     }
+}
+
+TEST_F(KitchenTest, ALessonCooksInASecondAndBurnsSoonOnlyOnTheDustbinLevel) {
+    open(Northen, {paneerTikka});
+    ckGameController::CuisineInfo().isBurnTutorialFinish = false;
+    const Upgrades played = *station("LeftCooker1").stationValues;
+    const int lessonLevel = ckLevelController::instance->trashTutorialLevel;
+    for (const auto& [level, tandoorBurn] : {std::pair{lateLevel, 7}, {lessonLevel, 1}}) {
+        LevelConfigure::instance->currentLevel.levelNumber = level;
+        ckTutorialHandler::onTutorialStart.raise();
+        EXPECT_EQ(station("LeftCooker1").stationValues->processTime, 1);
+        EXPECT_EQ(station("LeftCooker1").stationValues->burningTime, tandoorBurn);
+        EXPECT_EQ(station("LeftCooker1").stationValues->coinGeneration, played.coinGeneration);
+        EXPECT_EQ(station("RightCooker1").stationValues->processTime, 1);
+        EXPECT_EQ(station("RightCooker1").stationValues->burningTime, 1);
+    }
+    Events::onInGame.raise();
+    EXPECT_EQ(*station("LeftCooker1").stationValues, played);
+}
+
+TEST_F(KitchenTest, InALessonCookedFoodWaitsUnburntAndTellsTheLessonOnce) {
+    open(Northen, {paneerTikka});
+    int told = 0;
+    ckTutorialHandler::onTutorialStationProcessed.subscribe(game(), [&told] { ++told; });
+    game().SetGameState(GameState::TutorialIngame);
+    const Dish dish = hold(paneerTikka, 0, FoodLook::RAW);
+    station("LeftCooker1").PlaceItemToStation(dish, false);
+    run(60);
+    EXPECT_TRUE(dish->isCooked());
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(showsBar("LeftCooker1"));
 }
 
 TEST_F(KitchenTest, NothingBurnsUnderNoBurn) {
