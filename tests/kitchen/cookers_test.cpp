@@ -1,7 +1,10 @@
 #include "actors/power_up_controller.h"
 #include "core/config/appliance_data.h"
+#include "core/kitchen_scene/level_controller.h"
 #include "core/ports/reports.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "kitchen/bars/progress_bar.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/stations/tandoor.h"
 
@@ -39,6 +42,89 @@ TEST_F(KitchenTest, FoodCooksUnderItsLidThenBurnsAsItsBarEnds) {
     EXPECT_TRUE(dish->isBurnt());
     EXPECT_FALSE(showsBar("LeftCooker1"));
     EXPECT_EQ(ports::reports().ItemBurenCount, 1);
+}
+
+TEST_F(KitchenTest, ATimerBarHoldsInAPauseInBothPhasesThenGoes) {
+    open(Northen, {paneerTikka});
+    UIKitchenItemProgress& bar = *station("LeftCooker1").progress;
+    const engine::Image& fill = *bar.progressBar->spriteImage;
+    const auto pauseFor = [this](float seconds) {
+        game().SetGameState(GameState::Pause);
+        run(seconds);
+        game().SetGameState(GameState::InGame);
+    };
+    bar.ActivateProgressBar(10, 5);
+    run(5);
+    EXPECT_NEAR(fill.fillAmount, 0.5f, 0.05f);
+    pauseFor(3);
+    run(4.5f);
+    EXPECT_EQ(fill.color, (engine::Color{0, 1, 0}));
+    run(1);
+    EXPECT_EQ(fill.color, (engine::Color{1, 0, 0}));
+    pauseFor(3);
+    run(4);
+    EXPECT_TRUE(showsBar("LeftCooker1"));
+    run(0.6f);
+    EXPECT_FALSE(showsBar("LeftCooker1"));
+}
+
+TEST_F(KitchenTest, ABarLeftToBurnInALessonNeverEndsNorNearlyFills) {
+    open(Northen, {paneerTikka});
+    UIKitchenItemProgress& bar = *station("LeftCooker1").progress;
+    bar.ActivateProgressBar(1, 1);
+    bar.AnimateNoBurnTutorial();
+    run(30);
+    EXPECT_TRUE(showsBar("LeftCooker1"));
+    EXPECT_EQ(bar.progressBar->spriteImage->color, (engine::Color{1, 0, 0}));
+    EXPECT_LE(bar.progressBar->spriteImage->fillAmount, 0.8f);
+}
+
+TEST_F(KitchenTest, UnderNoBurnACookedBarStaysFullExceptASoups) {
+    open(Northen, {paneerTikka});
+    ckPowerUpController::instance->isNoBurn = true;
+    UIKitchenItemProgress& bar = *station("LeftCooker1").progress;
+    for (const bool isSoup : {false, true}) {
+        bar.progressBar->isSoupStation = isSoup;
+        bar.ActivateProgressBar(1, 1);
+        run(5);
+        EXPECT_EQ(showsBar("LeftCooker1"), !isSoup);
+        if (!isSoup) {
+            EXPECT_EQ(bar.progressBar->spriteImage->color, (engine::Color{0, 1, 0}));
+            EXPECT_EQ(bar.progressBar->spriteImage->fillAmount, 1);
+            bar.StopProgressBar();
+        }
+    }
+}
+
+TEST_F(KitchenTest, ALessonCooksInASecondAndBurnsSoonOnlyOnTheDustbinLevel) {
+    open(Northen, {paneerTikka});
+    ckGameController::CuisineInfo().isBurnTutorialFinish = false;
+    const Upgrades played = *station("LeftCooker1").stationValues;
+    const int lessonLevel = ckLevelController::instance->trashTutorialLevel;
+    for (const auto& [level, tandoorBurn] : {std::pair{lateLevel, 7}, {lessonLevel, 1}}) {
+        LevelConfigure::instance->currentLevel.levelNumber = level;
+        ckTutorialHandler::onTutorialStart.raise();
+        EXPECT_EQ(station("LeftCooker1").stationValues->processTime, 1);
+        EXPECT_EQ(station("LeftCooker1").stationValues->burningTime, tandoorBurn);
+        EXPECT_EQ(station("LeftCooker1").stationValues->coinGeneration, played.coinGeneration);
+        EXPECT_EQ(station("RightCooker1").stationValues->processTime, 1);
+        EXPECT_EQ(station("RightCooker1").stationValues->burningTime, 1);
+    }
+    Events::onInGame.raise();
+    EXPECT_EQ(*station("LeftCooker1").stationValues, played);
+}
+
+TEST_F(KitchenTest, InALessonCookedFoodWaitsUnburntAndTellsTheLessonOnce) {
+    open(Northen, {paneerTikka});
+    int told = 0;
+    ckTutorialHandler::onTutorialStationProcessed.subscribe(game(), [&told] { ++told; });
+    game().SetGameState(GameState::TutorialIngame);
+    const Dish dish = hold(paneerTikka, 0, FoodLook::RAW);
+    station("LeftCooker1").PlaceItemToStation(dish, false);
+    run(60);
+    EXPECT_TRUE(dish->isCooked());
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(showsBar("LeftCooker1"));
 }
 
 TEST_F(KitchenTest, NothingBurnsUnderNoBurn) {
