@@ -9,7 +9,9 @@
 #include "support/world_test.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -212,6 +214,48 @@ TEST_F(Drawing, TexturesAreLoadedOnceAndLetGoWhenUnused) {
         cache.beginFrame({});
     }
     EXPECT_EQ(cache.get(batch), 2);
+}
+
+TEST_F(Drawing, PicturesNotDrawnLatelyMakeRoomForTheNextKitchen) {
+    constexpr int side = 512;  // a MiB each
+    constexpr int comfortable = 24;
+    constexpr int kitchenPictures = 20;
+    const auto kitchen = [] {
+        std::vector<Batch> pictures;
+        for (int i = 0; i < kitchenPictures; ++i) {
+            pictures.push_back({makeTexture([] { return Bitmap(side, side); })});
+        }
+        return pictures;
+    };
+    const std::vector<Batch> old = kitchen();
+    const std::vector<Batch> next = kitchen();
+    int loaded = 0;
+    int mostLoaded = 0;
+    TextureCache<std::shared_ptr<int>> cache([&](const Bitmap&) {
+        mostLoaded = std::max(mostLoaded, ++loaded);
+        return std::shared_ptr<int>(new int, [&loaded](const int* gone) {
+            --loaded;
+            delete gone;
+        });
+    });
+    const auto draw = [&cache](const std::vector<Batch>& pictures) {
+        cache.beginFrame({});
+        for (const Batch& batch : pictures) {
+            cache.get(batch);
+        }
+    };
+    draw(old);
+    draw(old);
+    for (int frame = 0; frame < 10; ++frame) {
+        draw(next);
+    }
+    EXPECT_EQ(mostLoaded, comfortable);
+    EXPECT_EQ(loaded, comfortable);
+    // What a frame draws stays, however much it is.
+    std::vector<Batch> both = old;
+    both.insert(both.end(), next.begin(), next.end());
+    draw(both);
+    EXPECT_EQ(loaded, 2 * kitchenPictures);
 }
 
 }  // namespace

@@ -12,4 +12,11 @@ void returnFreedMemory() {
 #endif
 }
 
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int largeBytes = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBytes);
+#endif
+}
+
 }  // namespace engine

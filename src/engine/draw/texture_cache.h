@@ -3,12 +3,17 @@
 #include "engine/base/failure.h"
 #include "engine/draw/culling.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace engine {
 
 /// Left to itself, the C library keeps the holes that backdrops leave in the heap: some 30 MiB in an hour's play.
 void returnFreedMemory();
+/// Gives each large block of pixels pages of its own, so that a decoded picture goes back to the system as soon as it
+/// is uploaded, and not at the next frame's trim. That is the moment when two backdrops meet.
+void keepLargeBlocksApart();
 
 /// A renderer's own form of the textures that it drew lately.
 template <class Loaded>
@@ -82,8 +87,33 @@ private:
             return each.first.texture.use_count() == 1 || idleFrames > framesKept ||
                    (before > comfortableBytes && idleFrames * each.second.bytes > byteFramesKeptWhenFull);
         });
+        makeRoom(0);
         if (before - bytesHeld() + bytesLoadedNow > bytesWorthReturning) {
             returnFreedMemory();
+        }
+    }
+
+    /// The small pictures of a kitchen or a menu that closed would each stay a while, and together they weigh as much
+    /// as a backdrop. Past comfort, what was drawn least lately goes first, until `more` bytes fit; what this frame
+    /// draws stays.
+    void makeRoom(std::size_t more) {
+        std::size_t held = bytesHeld();
+        if (held + more <= comfortableBytes) {
+            return;
+        }
+        std::vector<typename std::map<Key, Entry>::iterator> idle;
+        for (auto each = entries.begin(); each != entries.end(); ++each) {
+            if (each->second.lastFrame != frame) {
+                idle.push_back(each);
+            }
+        }
+        std::ranges::sort(idle, {}, [](const auto& each) { return each->second.lastFrame; });
+        for (const auto& each : idle) {
+            if (held + more <= comfortableBytes) {
+                break;
+            }
+            held -= each->second.bytes;
+            entries.erase(each);
         }
     }
 
@@ -93,6 +123,7 @@ private:
             Bitmap pixels = pixelsFor(batch);
             const Silhouette silhouette = Silhouette::of(pixels);
             const std::size_t bytes = pixels.pixels.size() * sizeof(Pixel);
+            makeRoom(bytes);
             bytesLoadedNow += bytes;
             found = entries.emplace(keyOf(batch), Entry{upload(std::move(pixels)), silhouette, bytes}).first;
         }

@@ -20,7 +20,7 @@ constexpr int effectChannels = 32;
 constexpr int bufferFrames = 1024;
 constexpr int allChannels = -1;
 constexpr int forever = -1;
-constexpr std::size_t comfortableEffectBytes = std::size_t{5} << 20;
+constexpr std::size_t comfortableEffectBytes = std::size_t{1} << 20;
 
 int mixerVolume(float volume) {
     return roundToInt(clamp01(volume) * MIX_MAX_VOLUME);

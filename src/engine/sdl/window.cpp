@@ -2,6 +2,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/texture_cache.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/owned.h"
@@ -177,6 +178,7 @@ struct Window::State {
 };
 
 Window::Window(const WindowOptions& options) : state(std::make_unique<State>()) {
+    keepLargeBlocksApart();
     const auto open = [&](Uint32 flags) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         flags |= options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
