@@ -204,6 +204,8 @@ private:
     void onCreate() override { contain = this; }
     void onEnable() override;
     void start() override;
+    /// Both hands start empty and hidden.
+    void PlateInit();
     void DiactivateHandFull();
 
     std::vector<Hand> busyHands() const;
