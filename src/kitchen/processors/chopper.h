@@ -22,7 +22,8 @@ private:
     void handOver(engine::Object& hand) override;
     void MultipleProcessing() override { MultipleChopping(); }
     void MultipleChopping();
-    void MultipleChoppingDone() override { finishIntoPot(FoodLook::CHOPPED); }
+    void MultipleChoppingDone() override { OnChoppingFinish(); }
+    void OnChoppingFinish() { OnPrcessingFinish(FoodLook::CHOPPED); }
 };
 
 }  // namespace zestora

@@ -16,7 +16,7 @@ public:
 private:
     void onCreate() override { refScript = this; }
     void MultipleProcessing() override;
-    void MultipleChoppingDone() override { finishIntoPot({}); }
+    void MultipleChoppingDone() override { OnPrcessingFinish({}); }
 };
 
 }  // namespace zestora

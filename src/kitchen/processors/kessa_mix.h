@@ -19,7 +19,7 @@ public:
 private:
     void onCreate() override { kessa = this; }
     void MultipleProcessing() override;
-    void MultipleChoppingDone() override { finishIntoPot(FoodLook::KESSA); }
+    void MultipleChoppingDone() override { OnPrcessingFinish(FoodLook::KESSA); }
 };
 
 }  // namespace zestora

@@ -63,7 +63,7 @@ engine::Routine TimedProcessor::work(float seconds) {
     isBusy = false;
 }
 
-void TimedProcessor::finishIntoPot(std::optional<FoodLook> look) {
+void TimedProcessor::OnPrcessingFinish(std::optional<FoodLook> look) {
     finishBatch(look);
     sound.playPostProcessing();
     TransferItemsToPots();

@@ -14,7 +14,7 @@ protected:
     virtual void MultipleChoppingDone() = 0;
 
     /// Finishes the batch and moves it into the first usable empty pot; without one it waits on the station.
-    void finishIntoPot(std::optional<FoodLook> look);
+    void OnPrcessingFinish(std::optional<FoodLook> look);
     void TransferItemsToPots();
 
     /// Shows the named effect, which may be "", at the station moved by `offset`, for that many seconds.
