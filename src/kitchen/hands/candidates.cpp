@@ -29,6 +29,14 @@ std::vector<Item> filtered(std::vector<Item> items, Test keep) {
     return items;
 }
 
+/// Some offered dish is that dish's kind, at its state and look.
+bool isValid(const Dishes& tItem, const ckFoodItem& dish) {
+    return std::ranges::any_of(tItem, [&dish](const Dish& like) {
+        return like->foodItem->itemId == dish.foodItem->itemId && like->currentFoodState == dish.currentFoodState &&
+               like->pTextureState == dish.pTextureState;
+    });
+}
+
 bool hasDish(const Dishes& dishes, int itemId) {
     return std::ranges::any_of(dishes, [itemId](const Dish& dish) { return dish->foodItem->itemId == itemId; });
 }
@@ -214,12 +222,7 @@ Hand ckContainer::getItemHand(int itemID, int processId) {
 }
 
 Hand ckContainer::getItemHand(const Dishes& tItem) {
-    return commit([&tItem](const ckFoodItem& dish) {
-        return !dish.isCooked() && std::ranges::any_of(tItem, [&dish](const Dish& like) {
-            return like->foodItem->itemId == dish.foodItem->itemId && like->currentFoodState == dish.currentFoodState &&
-                   like->pTextureState == dish.pTextureState;
-        });
-    });
+    return commit([&tItem](const ckFoodItem& dish) { return !dish.isCooked() && isValid(tItem, dish); });
 }
 
 }  // namespace zestora

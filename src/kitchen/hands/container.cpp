@@ -96,6 +96,10 @@ void ckContainer::onEnable() {
 }
 
 void ckContainer::start() {
+    PlateInit();
+}
+
+void ckContainer::PlateInit() {
     leftHandPlate->setActive(false);
     rightHandPlate->setActive(false);
 }

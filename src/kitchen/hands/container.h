@@ -97,6 +97,9 @@ public:
     /// at the end of the frame.
     static void CreateFoodItems(const Dish& rawItems, ckPlayerPlate& plate);
     static void CreateFoodItemsChopped(const Dish& rawItems, ckPlayerPlate& plate);
+    /// The raw or the chopped picture of the dish's ingredient.
+    static void SetImage(ckFoodItem& dish);
+    static void SetImageChopped(ckFoodItem& dish);
     static Dishes getAllPossibleItems(const Dish& samplePlate, ckPlayerPlate& plate);
 
     /// The first dish's family, at that dish's stage; nothing for a finished dish.
@@ -204,6 +207,8 @@ private:
     void onCreate() override { contain = this; }
     void onEnable() override;
     void start() override;
+    /// Both hands start empty and hidden.
+    void PlateInit();
     void DiactivateHandFull();
 
     std::vector<Hand> busyHands() const;

@@ -18,7 +18,7 @@ constexpr int lessonDishId = 4;
 ckFoodItem& makeLooseDish(std::shared_ptr<ckItem> item) {
     auto& dish = ckLevelController::instance->rowItemTemplate_Android.instantiate().get<ckFoodItem>();
     dish.foodItem = std::move(item);
-    showPicture(dish.object(), dish.foodItem->rawItemTexture);
+    ckContainer::SetImage(dish);
     return dish;
 }
 
@@ -50,7 +50,7 @@ void ckContainer::CreateFoodItem(std::shared_ptr<ckItem> itemClicked) {
 
 void ckContainer::CreateFoodItems(const Dish& rawItems, ckPlayerPlate& plate) {
     for (const Dish& dish : getAllPossibleItems(rawItems, plate)) {
-        showPicture(dish->object(), dish->foodItem->rawItemTexture);
+        SetImage(*dish);
     }
 }
 
@@ -58,8 +58,16 @@ void ckContainer::CreateFoodItemsChopped(const Dish& rawItems, ckPlayerPlate& pl
     for (const Dish& dish : getAllPossibleItems(rawItems, plate)) {
         dish->currentFoodState = ckFoodItem::iStates::CHOPPED;
         dish->nextPID = dish->foodItem->processIds.at(1);
-        showPicture(dish->object(), dish->foodItem->getChoppedTexture());
+        SetImageChopped(*dish);
     }
+}
+
+void ckContainer::SetImage(ckFoodItem& dish) {
+    showPicture(dish.object(), dish.foodItem->rawItemTexture);
+}
+
+void ckContainer::SetImageChopped(ckFoodItem& dish) {
+    showPicture(dish.object(), dish.foodItem->getChoppedTexture());
 }
 
 Dishes ckContainer::getAllPossibleItems(const Dish& samplePlate, ckPlayerPlate& plate) {

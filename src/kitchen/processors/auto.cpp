@@ -28,7 +28,7 @@ void ckAuto::StartProcess() {
     beginWork(isRice ? "RiceStationVFX" : "", {0, 0.52f, -1}, true);
 }
 
-void ckAuto::onWorkDone() {
+void ckAuto::AutoProcessingDone() {
     play::completeLessonStep();
     animObject->setAnimation("OfAnim");
     object().get<ckAutoStation>().PlaceItemToEmptyPot();

@@ -24,7 +24,9 @@ public:
 private:
     void onCreate() override { refScript = this; }
     void OnGameOver() override;
-    void onWorkDone() override;
+    void MultipleChoppingDone() override { AutoProcessingDone(); }
+    /// Hands the cooked rice to its pots.
+    void AutoProcessingDone();
 };
 
 }  // namespace zestora

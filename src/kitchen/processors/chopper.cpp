@@ -29,7 +29,7 @@ void ckChopper::handOver(engine::Object& hand) {
     }
 }
 
-void ckChopper::beginBatch() {
+void ckChopper::MultipleChopping() {
     beginWork("ChoppingEffect", {0, 0.6f, -0.4f});
 }
 

@@ -20,8 +20,10 @@ private:
     void onCreate() override { chopper = this; }
     engine::Sprite pictureWhenDone(const ckItem& dish) const override { return dish.getChoppedTexture(); }
     void handOver(engine::Object& hand) override;
-    void beginBatch() override;
-    void onWorkDone() override { finishIntoPot(FoodLook::CHOPPED); }
+    void MultipleProcessing() override { MultipleChopping(); }
+    void MultipleChopping();
+    void MultipleChoppingDone() override { OnChoppingFinish(); }
+    void OnChoppingFinish() { OnPrcessingFinish(FoodLook::CHOPPED); }
 };
 
 }  // namespace zestora

@@ -26,7 +26,7 @@ void ckDipping::SetItemtoChop(const Dishes& iTem) {
     exchange(isRefused ? Dishes{} : iTem);
 }
 
-void ckDipping::beginBatch() {
+void ckDipping::MultipleProcessing() {
     beginWork(effectOf(processID), {0, 0, -0.4f});
 }
 

@@ -15,8 +15,8 @@ public:
 
 private:
     void onCreate() override { refScript = this; }
-    void beginBatch() override;
-    void onWorkDone() override { finishIntoPot({}); }
+    void MultipleProcessing() override;
+    void MultipleChoppingDone() override { OnPrcessingFinish({}); }
 };
 
 }  // namespace zestora

@@ -4,7 +4,7 @@ namespace zestora {
 
 ENGINE_COMPONENT(ckKessaMix);
 
-void ckKessaMix::beginBatch() {
+void ckKessaMix::MultipleProcessing() {
     beginWork("Kessa_Mix", {0, 0.6f, -0.4f});
 }
 

@@ -18,8 +18,8 @@ public:
 
 private:
     void onCreate() override { kessa = this; }
-    void beginBatch() override;
-    void onWorkDone() override { finishIntoPot(FoodLook::KESSA); }
+    void MultipleProcessing() override;
+    void MultipleChoppingDone() override { OnPrcessingFinish(FoodLook::KESSA); }
 };
 
 }  // namespace zestora

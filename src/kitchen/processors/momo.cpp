@@ -37,12 +37,12 @@ void ckMomo::OnGameOver() {
     animObject->setAnimation("OfAnim");
 }
 
-void ckMomo::beginBatch() {
+void ckMomo::MultipleProcessing() {
     animObject->setAnimation("OnAnim");
     beginWork("MomoStationSteamVFX", {0, 0, -2.4f});
 }
 
-void ckMomo::onWorkDone() {
+void ckMomo::MultipleChoppingDone() {
     finishBatch();
     for (const Dish& dish : itemsToProcess) {
         dish->object().setLocalPosition(servingPlace);

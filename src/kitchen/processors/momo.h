@@ -26,8 +26,8 @@ private:
     void start() override;
     void update() override;
     void OnGameOver() override;
-    void beginBatch() override;
-    void onWorkDone() override;
+    void MultipleProcessing() override;
+    void MultipleChoppingDone() override;
 };
 
 }  // namespace zestora

@@ -8,9 +8,13 @@
 namespace zestora {
 
 void Processor::start() {
+    StartModule();
+    sound.attach(object());
+}
+
+void Processor::StartModule() {
     processID = object().get<ApplianceGroup>().processID;
     progress = object().findInChildren<UIKitchenItemProgress>();
-    sound.attach(object());
 }
 
 void Processor::OnGameOver() {

@@ -15,6 +15,8 @@ public:
 
 protected:
     void start() override;
+    /// Takes the group's process and the timer bar.
+    void StartModule();
     void OnGameOver() override;
 
     /// Frees the batch's hand and lays it on the station, hidden, with the pictures that it will have when done.

@@ -27,7 +27,7 @@ void TimedProcessor::exchange(const Dishes& offered) {
     }
     const Dishes swappedOut = dishesIn(object());
     load(offered);
-    beginBatch();
+    MultipleProcessing();
     if (!swappedOut.empty()) {
         moveInto(swappedOut, *ckContainer::contain->getPlayerHand(), pickedUp);
     }
@@ -37,12 +37,16 @@ void TimedProcessor::beginWork(std::string_view effect, engine::Vec3 effectOffse
     const auto seconds = static_cast<float>(object().get<ApplianceGroup>().defaultValue->processTime);
     isBusy = true;
     progress->ActivateProgressBar(seconds);
-    effectObject = ckVFXController::PlayEffects(effect, object().position() + effectOffset);
-    if (effectObject) {
-        effectObject->get<ckEffect>().PlayEffectForTime(seconds);
-    }
+    PlayProcessingEffects(effect, seconds, effectOffset);
     sound.playProcessing(loopsSound);
     timer = startRoutine(work(seconds));
+}
+
+void TimedProcessor::PlayProcessingEffects(std::string_view effects, float duration, engine::Vec3 offset) {
+    effectObject = ckVFXController::PlayEffects(effects, object().position() + offset);
+    if (effectObject) {
+        effectObject->get<ckEffect>().PlayEffectForTime(duration);
+    }
 }
 
 engine::Routine TimedProcessor::work(float seconds) {
@@ -55,13 +59,17 @@ engine::Routine TimedProcessor::work(float seconds) {
     } while (engine::time() < deadline || !play::isRunning());
     effectObject = nullptr;
     play::reportStationProcessed();
-    onWorkDone();
+    MultipleChoppingDone();
     isBusy = false;
 }
 
-void TimedProcessor::finishIntoPot(std::optional<FoodLook> look) {
+void TimedProcessor::OnPrcessingFinish(std::optional<FoodLook> look) {
     finishBatch(look);
     sound.playPostProcessing();
+    TransferItemsToPots();
+}
+
+void TimedProcessor::TransferItemsToPots() {
     for (const auto& place : object().get<PotRowGroup>().pots()) {
         if (const auto& pot = place->get<ckContainerBase>(); pot.isUsable() && !pot.getItem()) {
             play::completeLessonStep();

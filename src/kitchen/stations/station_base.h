@@ -48,6 +48,7 @@ public:
     Dish getDependentObjFromStation() const;
     engine::Ref<engine::Object> getCoverObject() const { return object().findChild("Cover"); }
     void DestroyStationObjects() { destroyDishesIn(object()); }
+    void DestroyStationFood() { DestroyStationObjects(); }
 
     // Placing: placing.cpp. An occupied station, or food that is off the heat, is refused without any change.
 
