@@ -108,6 +108,10 @@ private:
     void TriggerUpdateAfterEffect();
     void playUpgradeEffect();
     void RecommendedActions();
+    /// Ends the lock that a purchase on a recommended card puts on all of them.
+    static void RefreshRecommended();
+    /// Spends the step's coins.
+    void Validate() const;
     void UpdateUpgradeOnSlot();
     void recordPurchase() const;
 
