@@ -70,6 +70,8 @@ public:
     void OnDecorMarketButn();
     /// Falls back to the appliances when nothing is recommended; `OpenRecommendedMarket` says so instead.
     void OnRecommendedMarketButn();
+    /// The recommended tab, or the appliances when nothing is recommended.
+    void ShowRecommended();
     void OpenRecommendedMarket();
     void SetRecommendPanelMsg(bool available);
     void ResizeBtns(const engine::Ref<engine::Button>& selected) const;
