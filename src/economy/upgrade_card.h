@@ -51,6 +51,9 @@ public:
     /// Red whenever coins are short.
     void ChangeCoinColorInsufficientPopup();
     int GetID() const { return ID; }
+    void SetCardType(UpgradeCardType kind) { Enumtype = kind; }
+    void SetName(const std::string& name) const;
+    void SetNotifyIcon(const engine::Sprite& icon) const;
     bool GetisUpgradedViaAd() const { return isUpgradedViaAd; }
 
     // Buying: upgrade_card_purchase.cpp
