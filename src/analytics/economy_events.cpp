@@ -50,40 +50,40 @@ void ckAnalyticsManager::SuppplySinked(Value Quantity, Value idType) const {
 
 void ckAnalyticsManager::SetItemUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
                                              Value sink_Gems, Value screenName) const {
-    const auto steps = UpgradeTotals::ofOpenCuisine().items;
+    const auto totals = UpgradeTotals::SetAllUpgradeData();
     setEvent(EventName::Item_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
                                        {P::Item_Name, itemName},
                                        {P::Sink_Coins, sink_Coins},
                                        {P::Sink_Gems, sink_Gems},
                                        {P::Screen_Name, screenName},
-                                       {P::Count_of_Upgrades_Items, steps.done},
-                                       {P::Available_Upgrades_Items, steps.available}});
+                                       {P::Count_of_Upgrades_Items, totals.totalItemsUpgradeDone},
+                                       {P::Available_Upgrades_Items, totals.maxItemsUpgradeAvailable}});
     CoinSinked(sink_Coins, screenName);
     GemSinked(sink_Gems, screenName);
 }
 
 void ckAnalyticsManager::SetStationUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
                                                 Value /*sink_Gems*/, Value screenName) const {
-    const auto steps = UpgradeTotals::ofOpenCuisine().appliances;
+    const auto totals = UpgradeTotals::SetAllUpgradeData();
     setEvent(EventName::Station_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
                                           {P::Item_Name, itemName},
                                           {P::Sink_Coins, sink_Coins},
                                           {P::Screen_Name, screenName},
-                                          {P::Count_of_Upgrades_Appliance, steps.done},
-                                          {P::Available_Upgrades_Appliance, steps.available}});
+                                          {P::Count_of_Upgrades_Appliance, totals.totalApplianceUpgradeDone},
+                                          {P::Available_Upgrades_Appliance, totals.maxApplianceAvailable}});
     CoinSinked(sink_Coins, screenName);
 }
 
 void ckAnalyticsManager::SetDecorUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
                                               Value sink_Gems, Value screenName) const {
-    const auto steps = UpgradeTotals::ofOpenCuisine().decor;
+    const auto totals = UpgradeTotals::SetAllUpgradeData();
     setEvent(EventName::Decor_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
                                         {P::Item_Name, itemName},
                                         {P::Sink_Coins, sink_Coins},
                                         {P::Sink_Gems, sink_Gems},
                                         {P::Screen_Name, screenName},
-                                        {P::Count_of_Upgrades_Decor, steps.done},
-                                        {P::Available_Upgrades_Decor, steps.available}});
+                                        {P::Count_of_Upgrades_Decor, totals.totalDecorUpgradesDone},
+                                        {P::Available_Upgrades_Decor, totals.maxDecorUpgradeAvailable}});
     CoinSinked(sink_Coins, screenName);
     GemSinked(sink_Gems, screenName);
 }

@@ -11,6 +11,7 @@ public:
     static constexpr int noValue = -1;
 
     bool isFpsAuditEnabled = false;
+    bool IsFPSAuditEnabled() const { return isFpsAuditEnabled; }
 
     /// Ends the run before it, if any.
     void FpsAuditingStart();

@@ -31,7 +31,7 @@ EventData cuisineMilestone(const EventValue& level, const EventValue& cuisine, c
 void ckAnalyticsManager::setLevelStart(Value cuisineNumber, Value levelnumber) {
     engine::log("Data>> {}", EventName::Start_Level.Value);
     const Level& level = LevelConfigure::instance->currentLevel;
-    const auto upgrades = UpgradeTotals::ofOpenCuisine();
+    const auto upgrades = UpgradeTotals::SetAllUpgradeData();
     sendAndList(EventName::Start_Level, {{P::Level_Number, getLevelNumber(cuisineNumber, levelnumber)},
                                          {P::Goal_Star_1, LevelConfigure::OneStarCoinsValue()},
                                          {P::Goal_Star_2, LevelConfigure::TwoStarCoinsValue()},
@@ -40,8 +40,8 @@ void ckAnalyticsManager::setLevelStart(Value cuisineNumber, Value levelnumber) {
                                          {P::Count_Customers, level.totalNumberOfCustomersToServe},
                                          {P::Coins_Balance, readings::coinsShown()},
                                          {P::Gems_Balance, player()._gems},
-                                         {P::Count_of_Upgrades_done_LT, upgrades.done()},
-                                         {P::Available_Upgrades_LT, upgrades.available()}});
+                                         {P::Count_of_Upgrades_done_LT, upgrades.totalOverallUpgradesDone},
+                                         {P::Available_Upgrades_LT, upgrades.maxAllUpgradesAvailable}});
     if (fpsAuditing) {
         fpsAuditing->FpsAuditingStart();
     }
@@ -75,7 +75,7 @@ void ckAnalyticsManager::SetLevelEnd(Value cusineNumber, Value levelnumber, Valu
                  {P::Count_of_Upgrades_done, totalUpgradesDone},
                  {P::Food_Burnt_Count, totalFoodburnt},
                  {P::Trash_Penalty, trashPenalty},
-                 {P::Count_of_Upgrades_done_LT, UpgradeTotals::ofOpenCuisine().done()}});
+                 {P::Count_of_Upgrades_done_LT, UpgradeTotals::SetAllUpgradeData().totalOverallUpgradesDone}});
     if (isLastCuisineLevel(cusineNumber, levelnumber, lastLevelBeforePro)) {
         setScreenEvent(Screens::Pro_Levels_Reached);
     }

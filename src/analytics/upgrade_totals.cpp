@@ -5,20 +5,26 @@
 namespace zestora {
 namespace {
 
-UpgradeTotals::Steps sumOf(const std::vector<PlayerData::ItemUpgrades>& records) {
-    UpgradeTotals::Steps steps;
+void addUp(const std::vector<PlayerData::ItemUpgrades>& records, int& done, int& available) {
     for (const auto& record : records) {
-        steps.done += record.upgradeLevel;
-        steps.available += record.maxLevel;
+        done += record.upgradeLevel;
+        available += record.maxLevel;
     }
-    return steps;
 }
 
 }  // namespace
 
-UpgradeTotals UpgradeTotals::ofOpenCuisine() {
+UpgradeTotals UpgradeTotals::SetAllUpgradeData() {
     const auto& cuisine = ckGameController::CuisineInfo();
-    return {sumOf(cuisine.itemsUpgrade), sumOf(cuisine.appliancesUpgrade), sumOf(cuisine.decorUpgrade)};
+    UpgradeTotals totals;
+    addUp(cuisine.itemsUpgrade, totals.totalItemsUpgradeDone, totals.maxItemsUpgradeAvailable);
+    addUp(cuisine.appliancesUpgrade, totals.totalApplianceUpgradeDone, totals.maxApplianceAvailable);
+    addUp(cuisine.decorUpgrade, totals.totalDecorUpgradesDone, totals.maxDecorUpgradeAvailable);
+    totals.totalOverallUpgradesDone =
+        totals.totalItemsUpgradeDone + totals.totalApplianceUpgradeDone + totals.totalDecorUpgradesDone;
+    totals.maxAllUpgradesAvailable =
+        totals.maxItemsUpgradeAvailable + totals.maxApplianceAvailable + totals.maxDecorUpgradeAvailable;
+    return totals;
 }
 
 }  // namespace zestora

@@ -2,21 +2,19 @@
 
 namespace zestora {
 
-/// How far the open cuisine is upgraded, in steps.
+/// How far the open cuisine is upgraded, in steps: done against available, per kind and overall.
 struct UpgradeTotals {
-    struct Steps {
-        int done = 0;
-        int available = 0;
-    };
+    int totalItemsUpgradeDone = 0;
+    int maxItemsUpgradeAvailable = 0;
+    int totalApplianceUpgradeDone = 0;
+    int maxApplianceAvailable = 0;
+    int totalDecorUpgradesDone = 0;
+    int maxDecorUpgradeAvailable = 0;
+    int totalOverallUpgradesDone = 0;
+    int maxAllUpgradesAvailable = 0;
 
-    Steps items;
-    Steps appliances;
-    Steps decor;
-
-    static UpgradeTotals ofOpenCuisine();
-
-    int done() const { return items.done + appliances.done + decor.done; }
-    int available() const { return items.available + appliances.available + decor.available; }
+    /// Adds up the open cuisine's upgrade records; recomputed before every event that reports upgrades.
+    static UpgradeTotals SetAllUpgradeData();
 };
 
 }  // namespace zestora

@@ -18,6 +18,18 @@ void addIfAbsent(std::vector<int>& list, int value) {
     }
 }
 
+/// Marks a level's in-level lesson as taken.
+void InGameTUT(std::vector<int>& list, int levelNumber) {
+    addIfAbsent(list, levelNumber);
+}
+
+/// Marks every menu lesson as taken.
+void UITut(std::vector<int>& list, const std::vector<int>& uiTutorialIds) {
+    for (int id : uiTutorialIds) {
+        addIfAbsent(list, id);
+    }
+}
+
 std::vector<int> allRawItems(EnumCusine cuisine, bool usingNewCuisine) {
     if (cuisine == EnumCusine::Southern && !usingNewCuisine) {
         return {2, 5, 3, 4, 6, 7};
@@ -32,9 +44,7 @@ std::vector<int> allRawItems(EnumCusine cuisine, bool usingNewCuisine) {
 }
 
 void finishLessons(CuisineData& record, const std::vector<int>& uiTutorialIds) {
-    for (int id : uiTutorialIds) {
-        addIfAbsent(record.listUiTutorialID, id);
-    }
+    UITut(record.listUiTutorialID, uiTutorialIds);
     for (auto flag : {&CuisineData::isBurnTutorialFinish, &CuisineData::isDrinkTutorialFinish,
                       &CuisineData::isPowerUpTutorialFinish, &CuisineData::isWarmingTutorialFinish,
                       &CuisineData::isMainMenuTutorialFinished, &CuisineData::isPowerupSelectionTutorialFinished,
@@ -50,7 +60,7 @@ void completeLevels(CuisineData& record, int count) {
     for (int number = 1; number <= count; ++number) {
         record.levels.push_back(
             {.levelNumber = number, .timesLevelPlayed = 1, .levelStars = allStars, .isLevelObjCompleted = true});
-        addIfAbsent(record.listLevelTutorialsFinished, number);
+        InGameTUT(record.listLevelTutorialsFinished, number);
     }
 }
 

@@ -70,6 +70,8 @@ public:
     void OnDecorMarketButn();
     /// Falls back to the appliances when nothing is recommended; `OpenRecommendedMarket` says so instead.
     void OnRecommendedMarketButn();
+    /// The recommended tab, or the appliances when nothing is recommended.
+    void ShowRecommended();
     void OpenRecommendedMarket();
     void SetRecommendPanelMsg(bool available);
     void ResizeBtns(const engine::Ref<engine::Button>& selected) const;
@@ -98,6 +100,10 @@ public:
     /// In the order in which the player meets them.
     static ckRawItemList getSortedRawItems();
     static std::vector<UIDecorUpgrades> getSortedDecorItems();
+    /// By the level on which an item's first step comes.
+    static bool RawItemSort(const std::shared_ptr<ckRawItem>& a, const std::shared_ptr<ckRawItem>& b);
+    /// Likewise; a piece without steps goes last.
+    static bool DecorSort(const UIDecorUpgrades& a, const UIDecorUpgrades& b);
 
     // Recommendations: market_recommended.cpp. An item keeps its card for as many purchases as it has marks.
 

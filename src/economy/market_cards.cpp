@@ -145,14 +145,22 @@ bool UIMarket::fill(UIUpgradeCard& slot, const UIDecorUpgrades& piece) const {
 
 ckRawItemList UIMarket::getSortedRawItems() {
     ckRawItemList raws = LevelConfigure::getRawItems();
-    std::ranges::stable_sort(raws, {}, [](const auto& raw) { return raw->levelUpgrade.at(0).availableOnLevel; });
+    std::ranges::stable_sort(raws, RawItemSort);
     return raws;
 }
 
 std::vector<UIDecorUpgrades> UIMarket::getSortedDecorItems() {
     std::vector<UIDecorUpgrades> pieces = ckKitchenControllerBase::instance->decorUpgrades;
-    std::ranges::stable_sort(pieces, {}, firstLevelOf);
+    std::ranges::stable_sort(pieces, DecorSort);
     return pieces;
+}
+
+bool UIMarket::RawItemSort(const std::shared_ptr<ckRawItem>& a, const std::shared_ptr<ckRawItem>& b) {
+    return a->levelUpgrade.at(0).availableOnLevel < b->levelUpgrade.at(0).availableOnLevel;
+}
+
+bool UIMarket::DecorSort(const UIDecorUpgrades& a, const UIDecorUpgrades& b) {
+    return firstLevelOf(a) < firstLevelOf(b);
 }
 
 int UIMarket::GetCurrentUpgradeLevel(UpgradeCardType kind, int id) {

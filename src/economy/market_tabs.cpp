@@ -90,6 +90,10 @@ void UIMarket::OnDecorMarketButn() {
 /// Unlike the tab's own button, this leaves the gold tab where it was.
 void UIMarket::OnRecommendedMarketButn() {
     showTitle(Tab::Recommended);
+    ShowRecommended();
+}
+
+void UIMarket::ShowRecommended() {
     if (isAnyRecommedAvailable) {
         recomendedNoUpgradeMsg->setActive(false);
         openPanel(Tab::Recommended);

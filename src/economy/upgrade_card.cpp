@@ -87,7 +87,7 @@ PlayerData::ItemUpgrades* UIUpgradeCard::recordOf(UpgradeCardType kind, int id) 
 }
 
 bool UIUpgradeCard::SetCurrentAppliance(const MarketCard& card, int level, engine::Ref<engine::Object> animation) {
-    Enumtype = UpgradeCardType::ApplianceUpgrade;
+    SetCardType(UpgradeCardType::ApplianceUpgrade);
     ID = card.id;
     steps.clear();
     for (const MarketUpgrade& each : card.upgrades) {
@@ -97,7 +97,7 @@ bool UIUpgradeCard::SetCurrentAppliance(const MarketCard& card, int level, engin
 }
 
 bool UIUpgradeCard::SetCurrentFoodInfo(const ckRawItem& raw, int level, engine::Ref<engine::Object> animation) {
-    Enumtype = UpgradeCardType::FoodUpgrade;
+    SetCardType(UpgradeCardType::FoodUpgrade);
     ID = raw.rawItemId;
     steps.clear();
     for (const Upgrade& each : raw.levelUpgrade) {
@@ -109,7 +109,7 @@ bool UIUpgradeCard::SetCurrentFoodInfo(const ckRawItem& raw, int level, engine::
 
 bool UIUpgradeCard::SetCurrentDecorInfo(const UIDecorUpgrades& piece, int level,
                                         engine::Ref<engine::Object> animation) {
-    Enumtype = UpgradeCardType::DecorUpgrade;
+    SetCardType(UpgradeCardType::DecorUpgrade);
     ID = static_cast<int>(piece.type);
     steps.clear();
     for (const DecorUpgrade& each : piece.upgrades) {
@@ -121,7 +121,7 @@ bool UIUpgradeCard::SetCurrentDecorInfo(const UIDecorUpgrades& piece, int level,
 
 bool UIUpgradeCard::fill(const std::string& name, int level, engine::Ref<engine::Object> animation) {
     root->name = name;
-    txName->setText(name);
+    SetName(name);
     iMax = static_cast<int>(steps.size()) - 1;
     const int lawfulLevel = std::max(0, std::min(level, iMax));
     if (PlayerData::ItemUpgrades* record = recordOf(Enumtype, ID); record != nullptr && level != lawfulLevel) {
@@ -188,8 +188,16 @@ bool UIUpgradeCard::CheckFullyUpgraded() const {
 
 void UIUpgradeCard::SetDetails(Enum_Market_Card_Detail improves) {
     txDetail->setText(detailTexts.at(static_cast<std::size_t>(improves)));
-    imIconNotify->sprite = uiRoot().market->GetNotifySprite(improves);
+    SetNotifyIcon(uiRoot().market->GetNotifySprite(improves));
     ChangeCoinColorInsufficientPopup();
+}
+
+void UIUpgradeCard::SetName(const std::string& name) const {
+    txName->setText(name);
+}
+
+void UIUpgradeCard::SetNotifyIcon(const engine::Sprite& icon) const {
+    imIconNotify->sprite = icon;
 }
 
 void UIUpgradeCard::SetisUpgradedViaAd(bool isVideoStep) {

@@ -51,6 +51,9 @@ public:
     /// Red whenever coins are short.
     void ChangeCoinColorInsufficientPopup();
     int GetID() const { return ID; }
+    void SetCardType(UpgradeCardType kind) { Enumtype = kind; }
+    void SetName(const std::string& name) const;
+    void SetNotifyIcon(const engine::Sprite& icon) const;
     bool GetisUpgradedViaAd() const { return isUpgradedViaAd; }
 
     // Buying: upgrade_card_purchase.cpp
@@ -108,6 +111,10 @@ private:
     void TriggerUpdateAfterEffect();
     void playUpgradeEffect();
     void RecommendedActions();
+    /// Ends the lock that a purchase on a recommended card puts on all of them.
+    static void RefreshRecommended();
+    /// Spends the step's coins.
+    void Validate() const;
     void UpdateUpgradeOnSlot();
     void recordPurchase() const;
 

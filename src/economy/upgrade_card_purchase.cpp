@@ -54,7 +54,7 @@ void UIUpgradeCard::OnUpgradeButton() {
         OnVideoAdButton();
     } else if (hasEnoughCurrencyToUpgrade()) {
         advance();
-        ckGameController::UseCurrency(iCoinCost, 0, 0);
+        Validate();
         recordPurchase();
         Events::changeUpgradeTextColor.raise();
     } else {
@@ -216,8 +216,16 @@ void UIUpgradeCard::playUpgradeEffect() {
 void UIUpgradeCard::RecommendedActions() {
     if (isRecommendedTile) {
         setRecommendedButtons(false);
-        after(recommendedLockSeconds, [] { setRecommendedButtons(true); });
+        after(recommendedLockSeconds, [] { RefreshRecommended(); });
     }
+}
+
+void UIUpgradeCard::RefreshRecommended() {
+    setRecommendedButtons(true);
+}
+
+void UIUpgradeCard::Validate() const {
+    ckGameController::UseCurrency(iCoinCost, 0, 0);
 }
 
 void UIUpgradeCard::UpdateUpgradeOnSlot() {

@@ -83,9 +83,9 @@ void ThirdPartyController::ShowVideoAd(PointName placement, Callback closed, Cal
 engine::Routine ThirdPartyController::requestVideo(Request request) {
     co_await engine::endOfFrame();
     co_await engine::endOfFrame();
-    const std::string name = formats::enumName(request.placement);
+    const std::string name = formats::enumName(request._pointNameRef);
     analytics().SetOnlineVideoAdRequest(name);
-    if (request.placement == PointName::NONE) {
+    if (request._pointNameRef == PointName::NONE) {
         engine::log("Show Video Ad Fails, Basic Info Not Defined  : {}", name);
         co_return;
     }
@@ -97,7 +97,7 @@ engine::Routine ThirdPartyController::requestVideo(Request request) {
     isRewardedVideo = true;
     if (IsVideoAdLoaded()) {
         analytics().SetOnlineVideoAdShown(name);
-        _adsManagerIS->ShowRewardAds(pending.placement);
+        _adsManagerIS->ShowRewardAds(pending._pointNameRef);
     } else {
         retry.stop();
         retry = startRoutine(CheckVideoAdAgain());
@@ -110,9 +110,9 @@ engine::Routine ThirdPartyController::CheckVideoAdAgain() {
     co_await engine::realSeconds(static_cast<float>(waitStep));
     ports::screens().showLoadingSpinner(false);
     if (IsVideoAdLoaded()) {
-        _adsManagerIS->ShowRewardAds(pending.placement);
+        _adsManagerIS->ShowRewardAds(pending._pointNameRef);
     } else {
-        runOnce(pending.failed);
+        runOnce(pending._rewardedVideoFailedToLoad);
     }
 }
 
@@ -124,7 +124,7 @@ void ThirdPartyController::onRewardedVideoCompleted() {
 
 void ThirdPartyController::onRewardedVideoClosed() {
     startRoutine(GiveReward());
-    runOnce(pending.closed);
+    runOnce(pending._rewardedVideoClosed);
 }
 
 void ThirdPartyController::onRewardedVideoFailedToShow() {
@@ -135,7 +135,7 @@ void ThirdPartyController::onRewardedVideoFailedToShow() {
 engine::Routine ThirdPartyController::GiveReward() {
     co_await engine::realSeconds(resultDelay);
     if (std::exchange(isVideoWatchedSuccessful, false)) {
-        runOnce(pending.completed);
+        runOnce(pending._rewardedVideoCompleted);
     } else {
         engine::log("In GiveReward but video sucessful false");
     }
@@ -144,7 +144,7 @@ engine::Routine ThirdPartyController::GiveReward() {
 engine::Routine ThirdPartyController::reportShowFailure() {
     co_await engine::realSeconds(resultDelay);
     if (!retry.isRunning()) {
-        runOnce(pending.failed);
+        runOnce(pending._rewardedVideoFailedToLoad);
     }
 }
 
@@ -171,7 +171,7 @@ void ThirdPartyController::ShowDummyAdCallbackPopup() {
 
 void ThirdPartyController::DummyAdCallback(int actionNum) {
     if (isRewardedVideo && (actionNum == dummyAdWatched || actionNum == dummyAdFailed)) {
-        runOnce(actionNum == dummyAdWatched ? pending.completed : pending.failed);
+        runOnce(actionNum == dummyAdWatched ? pending._rewardedVideoCompleted : pending._rewardedVideoFailedToLoad);
     }
 }
 

@@ -52,10 +52,10 @@ public:
 
 private:
     struct Request {
-        PointName placement = PointName::NONE;
-        Callback closed;
-        Callback completed;
-        Callback failed;
+        PointName _pointNameRef = PointName::NONE;
+        Callback _rewardedVideoClosed;
+        Callback _rewardedVideoCompleted;
+        Callback _rewardedVideoFailedToLoad;
     };
 
     void onCreate() override;

@@ -45,6 +45,10 @@ void CuisineCardScreen::Cards::EnableCard(bool isActive) const {
     StarsRoot->setActive(isActive);
 }
 
+void CuisineCardScreen::Cards::EnableCardBtn(bool /*isactive*/) const {
+    btn->interactable = false;
+}
+
 void CuisineCardScreen::Cards::playUnlockGraphics() const {
     unlockGraphics->object().setActive(true);
     unlockGraphics->clear();

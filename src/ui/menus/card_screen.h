@@ -31,6 +31,8 @@ public:
 
         static void describe(formats::Fields<Cards>& field);
         void EnableCard(bool isActive) const;
+        /// Takes the card out of reach, whatever it is asked.
+        void EnableCardBtn(bool isactive) const;
         /// Throws confetti over the card.
         void playUnlockGraphics() const;
     };

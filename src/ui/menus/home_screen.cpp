@@ -202,7 +202,11 @@ void UIHomeScreen::OnSettingsButton() {
 
 void UIHomeScreen::MoreGamesButton() {
     analytics().setScreenEvent(Screens::More_By_VARNOK);
-    openLinkSoon(*this, Link::MakerGamesPage);
+    after(linkPressSeconds, [] { MoreGamesURL(); });
+}
+
+void UIHomeScreen::MoreGamesURL() {
+    openLink(Link::MakerGamesPage);
 }
 
 void UIHomeScreen::ToggleRewardButtonVisibility(bool isActive) {

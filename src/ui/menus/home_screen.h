@@ -34,6 +34,8 @@ public:
     void OnDailyRewardShow();
     void OnSettingsButton();
     void MoreGamesButton();
+    /// The maker's other games, in the browser.
+    static void MoreGamesURL();
     void ToggleRewardButtonVisibility(bool isActive);
 
     /// Shows the badge while signing in would be rewarded.

@@ -17,9 +17,12 @@ const std::string& addressOf(Link link) {
     return platform::services().settings.links.*addresses.at(static_cast<std::size_t>(link));
 }
 
+void openLink(Link link) {
+    platform::services().links.open(addressOf(link));
+}
+
 void openLinkSoon(engine::Component& screen, Link link) {
-    constexpr float pressSeconds = 0.15f;
-    screen.after(pressSeconds, [link] { platform::services().links.open(addressOf(link)); });
+    screen.after(linkPressSeconds, [link] { openLink(link); });
 }
 
 void UILinkButton::describe(formats::Fields<UILinkButton>& field) {

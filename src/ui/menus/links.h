@@ -20,6 +20,11 @@ FORMATS_ENUM(Link, StorePage, GameSocialPage, MakerSocialPage, MakerVideoChannel
 /// Empty when it is not set.
 const std::string& addressOf(Link link);
 
+/// How long a link button's press is seen and heard before the browser opens.
+constexpr float linkPressSeconds = 0.15f;
+
+/// Opens the browser on the link; nothing while it has no address.
+void openLink(Link link);
 /// Opens the browser once the button's press has been seen and heard.
 void openLinkSoon(engine::Component& screen, Link link);
 

@@ -103,7 +103,12 @@ void UIPreLevelSelect::OnPrelevelSelectPlayButton() {
     } else {
         StartLevelAfterTutorial();
         ++ckGameController::GetLevelData(levelNumberShown()).timesLevelPlayed;
+        invoke(&UIPreLevelSelect::DisableScreen, startDelay);
     }
+}
+
+void UIPreLevelSelect::DisableScreen() {
+    root->setActive(false);
 }
 
 void UIPreLevelSelect::spendPickedPowerUp() {

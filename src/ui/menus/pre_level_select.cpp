@@ -157,8 +157,12 @@ void UIPreLevelSelect::SetLevelStartScreenData() {
     }
 
     isPowerUpUseClick = false;
-    ckPowerUpController::instance->SetPowerUpDetails(bestStars);
+    UpdatePowerBlock(bestStars);
     uiRoot().resultScreen->isRewardActive = bestStars < std::ssize(Stars);
+}
+
+void UIPreLevelSelect::UpdatePowerBlock(int stars) {
+    ckPowerUpController::instance->SetPowerUpDetails(stars);
 }
 
 void UIPreLevelSelect::readyControls() {

@@ -58,6 +58,8 @@ public:
     /// Notes the level's lesson as done, and enters regular play 0.1 s later.
     void StartLevelAfterTutorial();
     void ChangeStateToInGame();
+    /// Makes sure the screen is out of the way once the level runs.
+    void DisableScreen();
     /// Ends the running level without a result, and goes back to the menus.
     void ShowLevelFailfromPauseQuit();
 
@@ -99,6 +101,8 @@ private:
     void onEnable() override;
 
     void SetLevelStartScreenData();
+    /// Fills the power-up offers for a level with those stars.
+    static void UpdatePowerBlock(int stars);
     void showBackdrop();
     void readyControls();
     void ShowHoliLevelPopup();

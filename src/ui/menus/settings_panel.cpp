@@ -117,7 +117,11 @@ void UISettingsPanel::OnCreditsButton() {
 }
 
 void UISettingsPanel::OnFeedBackButton() {
-    openLinkSoon(*this, Link::StorePage);
+    after(linkPressSeconds, [] { TaketoURL(); });
+}
+
+void UISettingsPanel::TaketoURL() {
+    openLink(Link::StorePage);
 }
 
 void UISettingsPanel::OnGameSocialButton() {

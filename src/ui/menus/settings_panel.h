@@ -34,6 +34,8 @@ public:
     void OnCreditsButton();
     /// Opens the store page.
     void OnFeedBackButton();
+    /// The game's page in the store, in the browser.
+    static void TaketoURL();
     void OnGameSocialButton();
     void OnMakerSocialButton();
     void OnVideoChannelButton();
