@@ -135,10 +135,14 @@ void ckPowerUpController::SetPowerUp(bool isOneStar) {
     }
 }
 
+int ckPowerUpController::getCurrentCuisine() {
+    return static_cast<int>(ckGameController::CurrentCusine());
+}
+
 void ckPowerUpController::GetPowerUptoLoad(EnumPowerUps kind) {
     const auto match = std::ranges::find_if(PowerData, [kind](const Power& power) {
         return power->typePower == kind &&
-               (kind != EnumPowerUps::Precooked_Meal || play::isIn(static_cast<EnumCusine>(power->typeCusine)));
+               (kind != EnumPowerUps::Precooked_Meal || power->typeCusine == getCurrentCuisine());
     });
     selectedPower = match != PowerData.end() ? *match : nullptr;
 }

@@ -41,6 +41,8 @@ public:
     void SetPowerUpDetails(int stars);
     void SetPowerUp(bool isOneStar);
     void GetPowerUptoLoad(EnumPowerUps kind);
+    /// The `EnumCusine` number of the open kitchen.
+    static int getCurrentCuisine();
 
     /// A head start begins at once, anything else a little into the level.
     void ApplyPowerUp();

@@ -70,11 +70,12 @@ void Arrival::act() {
         handleChoppingAndFrying();
         break;
     case EnumCusine::Southern:
-        handle(&Arrival::OnSupplementsStaion, &Arrival::OnIdliClicked, &Arrival::OnPanClicked);
+        handle(&Arrival::OnSupplementsStaion, &Arrival::OnIdliClicked, &Arrival::OnDosaClicked,
+               &Arrival::OnAppamClicked);
         handleChoppingAndFrying();
         break;
     case EnumCusine::Coastal:
-        handle(&Arrival::OnSoupClick, &Arrival::OnSaladAndRiceStation, &Arrival::OnDippingStationClick,
+        handle(&Arrival::OnSoupClick, &Arrival::OnSaladAndRiceStation_, &Arrival::OnDippingStationClick,
                &Arrival::OnDippingContainerClick);
         break;
     case EnumCusine::IndoChiense:

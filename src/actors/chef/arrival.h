@@ -6,6 +6,7 @@ namespace zestora {
 
 class PlayerController;
 class TwoInputPan;
+class ckAppam;
 class ckAutoContainer;
 class ckAutoStation;
 class ckChatniStation;
@@ -15,6 +16,7 @@ class ckContainer;
 class ckCustomer;
 class ckCustomerLocation;
 class ckDipping;
+class ckDosa;
 class ckDippingContainer;
 class ckDrinkStation;
 class ckDustbin;
@@ -73,7 +75,9 @@ private:
     void OnKadhaiClicked(ckKadhai& kadhai);
     void OnIdliClicked(ckIdli& steamer);
     void OnSoupClick(ckSoup& pot);
-    void OnPanClicked(TwoInputPan& pan);  ///< the dosa and the appam pan
+    void OnDosaClicked(ckDosa& pan);
+    void OnAppamClicked(ckAppam& pan);
+    void OnPanClicked(TwoInputPan& pan);  ///< what the dosa and the appam pan share
     void OnChopperClicked(ckChopper& chopper);
     void OnKessaMixClick(ckKessaMix& mixer);
     void OnDippingStationClick(ckDipping& station);
@@ -82,7 +86,7 @@ private:
     void OnSauceStationClicked(ckSauce& station);
     void OnAutoContainerClicked(ckAutoContainer& pot);
     void OnSupplementsStaion(ckChatniStation& station);
-    void OnSaladAndRiceStation(ckSaladAndRiceStation& station);
+    void OnSaladAndRiceStation_(ckSaladAndRiceStation& station);
 
     // The held dishes that a process could take.
     Dishes uncooked(int processID) const;

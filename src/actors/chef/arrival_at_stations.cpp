@@ -133,6 +133,14 @@ void Arrival::OnSoupClick(ckSoup& pot) {
     }
 }
 
+void Arrival::OnDosaClicked(ckDosa& pan) {
+    OnPanClicked(pan);
+}
+
+void Arrival::OnAppamClicked(ckAppam& pan) {
+    OnPanClicked(pan);
+}
+
 void Arrival::OnPanClicked(TwoInputPan& pan) {
     const Dishes candidates = cookedOrNot(pan.processID);
     const Dishes chosen =
@@ -235,7 +243,7 @@ void Arrival::OnSupplementsStaion(ckChatniStation& station) {
     }
 }
 
-void Arrival::OnSaladAndRiceStation(ckSaladAndRiceStation& station) {
+void Arrival::OnSaladAndRiceStation_(ckSaladAndRiceStation& station) {
     const int firstLevel = station.stationId == CoastalSide::Rice ? firstRiceLevel : firstSaladLevel;
     if (ckGameController::CuisineInfo().currentLevel < firstLevel) {
         return;

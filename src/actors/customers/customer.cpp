@@ -121,6 +121,10 @@ void ckCustomer::SetIsComboItemHolding(bool isCombo) {
     cutomerValues.customerWaitTime *= comboPatienceFactor;
 }
 
+void ckCustomer::currentSeat(ckSeat& seat) {
+    cSeat = seat;
+}
+
 bool ckCustomer::isCustomerOrderFilled() const {
     return !isCustomerWantsaDrink() && (isAte || (isDrinkingDone && !foodObject));
 }
@@ -136,7 +140,7 @@ engine::Routine ckCustomer::ShowOrder() {
 }
 
 void ckCustomer::Order() {
-    orderTime = engine::nowUtc();
+    customerServeTimeWithDrink = engine::nowUtc();
     customerState = CustomerState::Idle;
     SetAnimation(animations.idleAnimation, true);
     canvasObject->setActive(true);
@@ -227,7 +231,7 @@ void ckCustomer::renewPatience(float factor) {
 }
 
 void ckCustomer::KickCustomer() {
-    const int serveTime = (engine::nowUtc() - orderTime).seconds();
+    const int serveTime = (engine::nowUtc() - customerServeTimeWithDrink).seconds();
     generator().customerServeTimeDeltaWithDrink.push_back(serveTime);
     if (!isCustomerAskingForDrink) {
         generator().customerServeTimeDeltaWODrink.push_back(serveTime);

@@ -71,6 +71,7 @@ public:
     void SetItem(std::shared_ptr<ckItem> dish) { itemsHolding = std::move(dish); }
     void SetDrink(bool wanted) { isCustomerAskingForDrink = wanted; }
     void SetIsComboItemHolding(bool isCombo);
+    void currentSeat(ckSeat& seat);
     void SetLocationReference(engine::Ref<ckCustomerLocation> location) { locationRef = std::move(location); }
 
     const std::shared_ptr<ckItem>& getItem() const { return itemsHolding; }
@@ -158,7 +159,8 @@ private:
     engine::Ref<engine::AudioSource> source;
 
     engine::RoutineHandle customerRoutine;
-    formats::DateTime orderTime;  ///< by the wall clock
+    /// When the order showed, by the wall clock; it also times a customer who wants no drink.
+    formats::DateTime customerServeTimeWithDrink;
     int customerTipPercent = 0;
     float customerSadTime = 0;
     float customerAngryTime = 0;

@@ -68,7 +68,7 @@ const T& pickFrom(const std::vector<T>& choices) {
 void seatCustomer(ckCustomer& customer, ckSeat& seat) {
     seat.isSeatAvailable = false;
     seat.SetCustomer(customer);
-    customer.cSeat = seat;
+    customer.currentSeat(seat);
     customer.object().setPosition(seat.object().position());
 }
 

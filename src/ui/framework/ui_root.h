@@ -184,6 +184,7 @@ private:
     void StartLoading();
     void LoadInitialGame();
     void OnLoadingComplete();
+    void DisableLoading();
     void DestroyStoryPanel();
     engine::Routine CoinToHUD(engine::Vec3 start);
     engine::Routine HUDtoSupply(engine::Ref<engine::Object> end);

@@ -75,6 +75,10 @@ void UIRoot::LoadInitialGame() {
 }
 
 void UIRoot::OnLoadingComplete() {
+    DisableLoading();
+}
+
+void UIRoot::DisableLoading() {
     OnStartMenuPlayButton();
     ckGameController::UpdateCurrencyAndUI(0, 0, 0);
 }

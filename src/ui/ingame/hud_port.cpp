@@ -42,13 +42,19 @@ void UIHUD::showPayment(int locationIndex, int coins) {
     UIFeedback::instance->SetFeedbackAt(coins, locationIndex);
 }
 
-void UIHUD::flyCoinFrom(int locationIndex) {
+std::optional<engine::Vec3> IngameHud::customerReferencePoint(int locationIndex) const {
     for (const auto& table : ckKitchenControllerBase::instance->customerLocations) {
-        if (table->get<ckCustomerLocation>().locationIndex != locationIndex) {
-            continue;
+        if (table->get<ckCustomerLocation>().locationIndex == locationIndex) {
+            return table->position();
         }
-        if (const auto coin = UIFlyToPos::take("Coin_ToHUD", table->position())) {
-            coin->FlyToPos(table->position(), ingameHud.coinIcon);
+    }
+    return std::nullopt;
+}
+
+void UIHUD::flyCoinFrom(int locationIndex) {
+    if (const auto start = ingameHud.customerReferencePoint(locationIndex)) {
+        if (const auto coin = UIFlyToPos::take("Coin_ToHUD", *start)) {
+            coin->FlyToPos(*start, ingameHud.coinIcon);
         }
     }
     PlayInGameFeedback();

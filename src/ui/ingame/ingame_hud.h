@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/game/views.h"
+#include "engine/base/math.h"
+
+#include <optional>
 
 namespace engine {
 class Slider;
@@ -40,6 +43,9 @@ public:
 
     engine::Ref<engine::Object> pauseButton;
     engine::Ref<engine::Object> coinIcon;
+    /// Where the coins of the table at `locationIndex` start from. The kitchens differ and are scaled to the screen,
+    /// so it is the table itself, wherever it stands now; nothing when no table has that index.
+    std::optional<engine::Vec3> customerReferencePoint(int locationIndex) const;
     engine::Ref<engine::Text> coinsText;
 
     float imageWidth = 267.07f;  ///< the length of the scale that `progressLine` is placed on

@@ -40,8 +40,15 @@ engine::Routine UIResultScreen::OpenReward() {
 
     const int bonus = LevelConfigure::instance->currentLevel.levelBojectiveBonusAmount;
     const bool isCoins = LevelConfigure::instance->currentLevel.bonusType == BonusType::Coins;
-    popUpReward(isCoins ? coinsRewardObject : supplyRewardObject, bonus);
-    (isCoins ? rCoins : rSupply) += bonus;
+    if (isCoins) {
+        coinsRewarded = bonus;
+        CoinsRewardAnimation();
+        rCoins += bonus;
+    } else {
+        supplyRewarded = bonus;
+        SupplyRewardAnimation();
+        rSupply += bonus;
+    }
     co_await engine::seconds(isCoins ? coinsShownSeconds : beat);
 
     chestBoxObject->setActive(false);
@@ -59,12 +66,29 @@ engine::Routine UIResultScreen::OpenReward() {
     ChangeInteractable(true);
 }
 
-void UIResultScreen::popUpReward(const engine::Ref<engine::Object>& popUp, int amount) {
+void UIResultScreen::CoinsRewardAnimation() {
+    popUpReward(coinsRewardObject, coinsRewarded, &UIResultScreen::ResetCoinsRewardAnimation);
+}
+
+void UIResultScreen::SupplyRewardAnimation() {
+    popUpReward(supplyRewardObject, supplyRewarded, &UIResultScreen::ResetSupplyRewardAnimation);
+}
+
+void UIResultScreen::ResetCoinsRewardAnimation() {
+    coinsRewardObject->setActive(false);
+}
+
+void UIResultScreen::ResetSupplyRewardAnimation() {
+    supplyRewardObject->setActive(false);
+}
+
+void UIResultScreen::popUpReward(const engine::Ref<engine::Object>& popUp, int amount,
+                                 void (UIResultScreen::*reset)()) {
     if (popUp) {
         popUp->setActive(true);
         popUp->findInChildren<engine::Text>()->setText(std::to_string(amount));
         ingame::trigger(popUp, "Play");
-        after(popUpSeconds, [popUp] { popUp->setActive(false); });
+        after(popUpSeconds, [this, reset] { (this->*reset)(); });
     }
 }
 

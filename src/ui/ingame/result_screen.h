@@ -168,7 +168,12 @@ private:
 
     void TapToOpenReward();
     engine::Routine OpenReward();
-    void popUpReward(const engine::Ref<engine::Object>& popUp, int amount);
+    /// The chest's pop-ups show `coinsRewarded` or `supplyRewarded` for a while.
+    void CoinsRewardAnimation();
+    void SupplyRewardAnimation();
+    void ResetCoinsRewardAnimation();
+    void ResetSupplyRewardAnimation();
+    void popUpReward(const engine::Ref<engine::Object>& popUp, int amount, void (UIResultScreen::*reset)());
 
     static void RestHUDButtonsOnNext(bool isActive);
     void ScreenTOSHOW();
@@ -211,6 +216,8 @@ private:
     engine::Ref<engine::Skeleton> chestGraphics;
     engine::Ref<engine::Object> coinsRewardObject;
     engine::Ref<engine::Object> supplyRewardObject;
+    int coinsRewarded = 0;
+    int supplyRewarded = 0;
 
     int totalCoins = 0;
     int tips = 0;

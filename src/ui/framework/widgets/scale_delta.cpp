@@ -19,6 +19,10 @@ void UIScaleDelta::describe(formats::Fields<UIScaleDelta>& field) {
 }
 
 void UIScaleDelta::CalculateChild() {
+    Calculate();
+}
+
+void UIScaleDelta::Calculate() {
     const engine::Vec2 cell = object().get<engine::GridLayout>().cellSize;
     engine::Rect& rect = object().rect();
     if (scaleArea == ScaleArea::WIDTH) {

@@ -15,8 +15,9 @@ public:
     float scaleWidth = 0;
     float scaleHeight = 0;
 
-    /// A row counts its active children and goes back to its start; a column counts all of them.
     void CalculateChild();
+    /// A row counts its active children and goes back to its start; a column counts all of them.
+    void Calculate();
 };
 
 FORMATS_ENUM(UIScaleDelta::ScaleArea, WIDTH, HEIGHT);

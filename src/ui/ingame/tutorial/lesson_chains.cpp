@@ -73,7 +73,7 @@ Chain plateAndStations(const ckItem& dish) {
 }
 
 /// Both halves of a dish that is joined from two. Chutney goes on only once they are together.
-Chain joinedDish(const ckItem& dish) {
+Chain getDependentObjectProcess(const ckItem& dish) {
     Chain chain = plateAndStations(dish);
     Chain chutney;
     if (!chain.empty() && !dish.processIds.empty() && dish.processIds.back() == chutneyProcess) {
@@ -90,15 +90,30 @@ bool isJoined(const ckItem& dish) {
 }
 
 /// Soups and momos are picked up beside the station that made them.
-void addPickUpPlace(Chain& chain, int itemId) {
-    const auto coastal = kitchen().as<ckCoastalKitchenController>();
-    if (coastal && (itemId == crabSoupItem || itemId == prawnSoupItem)) {
-        chain.push_back(coastal->soupObjectReference.at(itemId == crabSoupItem ? 0 : 1));
+bool isAdditionProcessRequired(int itemId) {
+    if (kitchen().as<ckCoastalKitchenController>()) {
+        return itemId == crabSoupItem || itemId == prawnSoupItem;
     }
-    const auto indoChinese = kitchen().as<ckIndoChinakitchenController>();
-    if (indoChinese && itemId >= firstMomoItem && itemId <= lastMomoItem) {
-        const auto filling = static_cast<std::size_t>((itemId - firstMomoItem) / momosOfOneFilling);
-        insertBeforeLast(chain, indoChinese->momoObjectReference.at(filling));
+    return kitchen().as<ckIndoChinakitchenController>() && itemId >= firstMomoItem && itemId <= lastMomoItem;
+}
+
+/// Where the dish of `itemId` is picked up; only for a dish for which `isAdditionProcessRequired`.
+Target getAdditionALProcessObject(int itemId) {
+    if (const auto coastal = kitchen().as<ckCoastalKitchenController>()) {
+        return coastal->soupObjectReference.at(itemId == crabSoupItem ? 0 : 1);
+    }
+    const auto filling = static_cast<std::size_t>((itemId - firstMomoItem) / momosOfOneFilling);
+    return kitchen().as<ckIndoChinakitchenController>()->momoObjectReference.at(filling);
+}
+
+void addPickUpPlace(Chain& chain, int itemId) {
+    if (!isAdditionProcessRequired(itemId)) {
+        return;
+    }
+    if (kitchen().as<ckIndoChinakitchenController>()) {
+        insertBeforeLast(chain, getAdditionALProcessObject(itemId));
+    } else {
+        chain.push_back(getAdditionALProcessObject(itemId));
     }
 }
 
@@ -118,34 +133,35 @@ int sideTaughtByLevel() {
     return level == riceLevel ? CoastalSide::Rice : CoastalSide::None;
 }
 
-Chain forCombo(const iObjects& order) {
+}  // namespace
+
+Chain CalculateProcess(const iObjects& order) {
     Chain chain;
     for (const auto& dish : order.comboItem->combo) {
-        append(chain, isJoined(*dish) ? joinedDish(*dish) : plateAndStations(*dish));
+        append(chain, isJoined(*dish) ? getDependentObjectProcess(*dish) : plateAndStations(*dish));
     }
     chain.push_back(servingTable());
     addSideDish(chain, order.coastal_AddOn);
     return chain;
 }
 
-}  // namespace
-
 Chain forOrder(const iObjects& order) {
-    if (order.isComboitem) {
-        return forCombo(order);
-    }
+    return order.isComboitem ? CalculateProcess(order) : CalculateItemObjects(*order.item);
+}
+
+Chain CalculateItemObjects(const ckItem& dish) {
     Chain chain;
-    if (isJoined(*order.item)) {
-        chain = joinedDish(*order.item);
+    if (isJoined(dish)) {
+        chain = getDependentObjectProcess(dish);
         chain.push_back(targetAt(ckKitchenControllerBase::LessonTarget::FirstTable));
     } else {
-        chain = forDish(*order.item);
+        chain = CalculateProcess(dish);
     }
     addSideDish(chain, sideTaughtByLevel());
     return chain;
 }
 
-Chain forDish(const ckItem& dish) {
+Chain CalculateProcess(const ckItem& dish) {
     Chain chain = plateAndStations(dish);
     addPickUpPlace(chain, dish.itemId);
     chain.push_back(servingTable());

@@ -14,7 +14,11 @@ using Chain = std::vector<engine::Ref<engine::Object>>;
 
 /// From the raw plate through the stations to the customer's table.
 Chain forOrder(const iObjects& order);
-Chain forDish(const ckItem& dish);
+/// A combo: both dishes, the side dish, the table.
+Chain CalculateProcess(const iObjects& order);
+/// One dish, or a dish joined from two; and the side dish that this level teaches.
+Chain CalculateItemObjects(const ckItem& dish);
+Chain CalculateProcess(const ckItem& dish);
 
 /// The object at a `LessonTarget` position of the kitchen's list.
 engine::Ref<engine::Object> targetAt(std::size_t position);

@@ -231,13 +231,17 @@ void UItutorial::TriggerNextTutorial() {
 
 void UItutorial::beginStep() {
     targetPress.cancel();
-    tempStationObj = arryObjects.at(activeIndex);
-    if (!tempStationObj) {
+    if (!arryObjects.at(activeIndex)) {
         engine::logError("A tutorial has nothing to point at in step {}", activeIndex);
         ForceFinishTutorial();
         return;
     }
     arrowObj->object().setActive(true);
+    SetTo(arryObjects.at(activeIndex));
+}
+
+void UItutorial::SetTo(const engine::Ref<engine::Object>& target) {
+    tempStationObj = target;
     if (isUItutorial) {
         setToButton(tempStationObj);
     } else {

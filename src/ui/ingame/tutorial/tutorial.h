@@ -95,6 +95,7 @@ private:
     void begin(Chain chain, bool inMenus);
     void TriggerNextTutorial();
     void beginStep();
+    void SetTo(const engine::Ref<engine::Object>& target);
     void setToButton(const engine::Ref<engine::Object>& target);
     void setToStation(const engine::Ref<engine::Object>& target);
     void watchButton();

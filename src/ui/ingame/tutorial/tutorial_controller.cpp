@@ -132,7 +132,7 @@ void TutorialController::ReactivateTrashObjects() {
 }
 
 void TutorialController::StartWarmingProcess() {
-    auto chain = lessonChains::forDish(*LevelConfigure::getItemByID(warmingLessonDish));
+    auto chain = lessonChains::CalculateProcess(*LevelConfigure::getItemByID(warmingLessonDish));
     chain.back() = ckSectionGeomatry::geomatry->kitchenController->warmingStationSpace.at(0);
     overlay().StartTutorial(std::move(chain));
 }
