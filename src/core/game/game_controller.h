@@ -237,8 +237,8 @@ private:
 
     int powerUpSelectedID = 0;
     bool isLevelEnding = false;
-    PendingCall pendingMethod;
-    PendingCall pendingButtonMethod;
+    PendingCall methodDelegateCallback;
+    PendingCall buttonMethodDelegateCallback;
     std::shared_ptr<ApplianceRemoteData> applianceRemoteData;
 };
 
