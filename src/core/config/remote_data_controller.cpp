@@ -207,8 +207,12 @@ void ckRemoteDataController::setCrossPromoData() {
     } else if (promotion->crossPromoImageURL.size() <= 1 || !platform::services().connectivity.reachable()) {
         engine::log("CrossPromo : internet not available");
     } else {
-        FetchServerImage(promotion->crossPromoImageURL);
+        SetImageInUrl(*promotion);
     }
+}
+
+void ckRemoteDataController::SetImageInUrl(const RemoteCrosspromo& promotion) {
+    FetchServerImage(promotion.crossPromoImageURL);
 }
 
 void ckRemoteDataController::FetchServerImage(const std::string& address) {

@@ -4,6 +4,8 @@
 
 namespace zestora {
 
+struct RemoteCrosspromo;
+
 /// Applies the remote store's values to the scene "Game" when it starts. A missing or malformed value is logged and
 /// leaves the scene's own in place.
 class ckRemoteDataController final : public engine::Component {
@@ -25,6 +27,7 @@ private:
     void onCreate() override;
     void start() override;
     void applyGemVideoButton();
+    void SetImageInUrl(const RemoteCrosspromo& promotion);
     void FetchServerImage(const std::string& address);
 };
 

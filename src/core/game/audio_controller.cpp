@@ -53,7 +53,7 @@ void ckAudioController::onCreate() {
 }
 
 void ckAudioController::onEnable() {
-    music = object().get<engine::MusicSource>();
+    audioSource = object().get<engine::MusicSource>();
 }
 
 void ckAudioController::PlayLocationAudio(const engine::Ref<engine::AudioSource>& source, const engine::AudioClip& clip,
@@ -78,7 +78,7 @@ void ckAudioController::SetInGameSFXVolume(int volume) {
 
 void ckAudioController::playMusic(const engine::AudioClip& track) {
     AudioUpdate();
-    music->crossFade(track);
+    audioSource->crossFade(track);
 }
 
 void ckAudioController::AudioUpdate() {
@@ -86,7 +86,7 @@ void ckAudioController::AudioUpdate() {
 }
 
 void ckAudioController::MuteBackgroundAudio(bool mute) {
-    music->setMute(mute);
+    audioSource->setMute(mute);
 }
 
 float ckAudioController::SlowTrackSeconds() const {

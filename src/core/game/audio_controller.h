@@ -81,7 +81,7 @@ private:
     void onCreate() override;
     void onEnable() override;
 
-    engine::Ref<engine::MusicSource> music;
+    engine::Ref<engine::MusicSource> audioSource;
 };
 
 }  // namespace zestora

@@ -173,11 +173,11 @@ void ckGameController::DoBlur(bool on) {
 }
 
 void ckGameController::InvokeMethod(MethodDelegate operation) {
-    controller->defer(controller->pendingMethod, std::move(operation), delayInvokeFunctionTime);
+    controller->defer(controller->methodDelegateCallback, std::move(operation), delayInvokeFunctionTime);
 }
 
 void ckGameController::InvokeButtonMethod(ButtonMethodDelegate operation) {
-    controller->defer(controller->pendingButtonMethod, std::move(operation), delayInvokeButtonsFunctionTime);
+    controller->defer(controller->buttonMethodDelegateCallback, std::move(operation), delayInvokeButtonsFunctionTime);
 }
 
 void ckGameController::defer(PendingCall& call, MethodDelegate operation, float delay) {

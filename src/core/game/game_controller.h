@@ -82,6 +82,8 @@ public:
 
     /// Shows the open cuisine's kitchen, building it unless it is the one that stands.
     void LoadCusineGeomatry();
+    /// Builds the open cuisine's kitchen from its template, named so that the next load knows it.
+    static void LoadAndInstantiate();
     /// Ends the level: collects the tables' coins and asks for the results 0.4 s later. A repeat is ignored meanwhile.
     void ReportTimeOver();
     /// From that report until the result screen opens. The level cannot be paused meanwhile.
@@ -235,8 +237,8 @@ private:
 
     int powerUpSelectedID = 0;
     bool isLevelEnding = false;
-    PendingCall pendingMethod;
-    PendingCall pendingButtonMethod;
+    PendingCall methodDelegateCallback;
+    PendingCall buttonMethodDelegateCallback;
     std::shared_ptr<ApplianceRemoteData> applianceRemoteData;
 };
 

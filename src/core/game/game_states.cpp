@@ -115,10 +115,14 @@ void ckGameController::LoadCusineGeomatry() {
         if (standing) {
             takeDown(standing->object());
         }
-        engine::Object& kitchen = engine::Template(DataConst::getTemplatepath(currentGameCusine)).instantiate();
-        kitchen.name = DataConst::CusineGeometryName();
+        LoadAndInstantiate();
     }
     ports::screens().showLoadingSpinner(false);
+}
+
+void ckGameController::LoadAndInstantiate() {
+    engine::Object& kitchen = engine::Template(DataConst::getTemplatepath(currentGameCusine)).instantiate();
+    kitchen.name = DataConst::CusineGeometryName();
 }
 
 }  // namespace zestora

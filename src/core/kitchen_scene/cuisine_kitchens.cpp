@@ -39,8 +39,7 @@ void ckIndoChinakitchenController::describe(formats::Fields<ckIndoChinakitchenCo
     field("momoObjectReference", &ckIndoChinakitchenController::momoObjectReference);
 }
 
-void ckCoastalKitchenController::SetUpgradedKitchen() {
-    ckKitchenControllerBase::SetUpgradedKitchen();
+void ckCoastalKitchenController::SetUpgradedKitchen_() {
     for (const auto& aquarium : aquariumAnimObj) {
         aquarium->setSkeleton(stepAt(aquariumAnim, decorLevel(DecorPiece::Feature)));
         aquarium->setAnimation("animation");

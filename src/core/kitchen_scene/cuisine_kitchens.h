@@ -38,7 +38,7 @@ public:
     std::vector<engine::Ref<engine::Skeleton>> aquariumAnimObj;
     std::vector<std::string> aquariumAnim;  ///< a skeleton for each step of the aquarium
 
-    void SetUpgradedKitchen() override;
+    void SetUpgradedKitchen_() override;
 };
 
 class ckIndoChinakitchenController final : public ckKitchenControllerBase {

@@ -138,6 +138,7 @@ void ckKitchenControllerBase::SetUpgradedKitchen() {
         percent += patienceBought(decorUpgrades[piece], decorLevel(piece));
     }
     ckCustomerGenerator::cGenerator->decorUpgradePercent = percent;
+    SetUpgradedKitchen_();
 }
 
 const UIDrinkData& ckKitchenControllerBase::getDrinkDataForID(int id) const {

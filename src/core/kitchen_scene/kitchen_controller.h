@@ -87,7 +87,9 @@ public:
     engine::Ref<engine::Object> ApplianceforID(int id) const;
 
     /// Shows the decor that the player owns and gives the customers its patience bonus.
-    virtual void SetUpgradedKitchen();
+    void SetUpgradedKitchen();
+    /// The kitchen's own decor looks, after the shared ones; none by default.
+    virtual void SetUpgradedKitchen_() {}
 
     /// An unknown id gives the first drink, and no coins.
     const UIDrinkData& getDrinkDataForID(int id) const;

@@ -50,6 +50,7 @@ public:
 
     /// Lays the met ingredients on the kitchen's plates, then raises `Events::onLevelDataLoaded`.
     void LoadRawItems();
+    void LoadRawItem();
     /// Those of the ingredients from which an unlocked dish is made.
     static std::vector<int> validateRawIds(const std::vector<int>& rawIds);
     static void SetFoodUpgrades(engine::Object& dish, std::vector<Upgrade> steps);

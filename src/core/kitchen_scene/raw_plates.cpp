@@ -44,6 +44,10 @@ const ckKitchenControllerBase::Objects& sideSpaces() {
 }  // namespace
 
 void ckLevelController::LoadRawItems() {
+    LoadRawItem();
+}
+
+void ckLevelController::LoadRawItem() {
     std::vector<int> rawIds = ckGameController::CuisineInfo().rawItemIds;
     std::erase_if(rawIds, hasNoPlate);
     // Both Southern kitchens share one record, which may name ingredients that only the other has.

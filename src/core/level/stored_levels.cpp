@@ -14,7 +14,8 @@ namespace zestora {
 
 namespace {
 
-const std::string& levelKey() {
+/// The level-file key from the settings: 32 bytes, for AES-256.
+const std::string& keyArray() {
     return platform::services().settings.secrets.levelKey;
 }
 
@@ -38,11 +39,11 @@ std::string openCuisineFolder() {
 }  // namespace
 
 std::string LevelFileCryptOperation::Encrypt(std::string_view text) {
-    return formats::encodeBase64(formats::encryptAes(text, levelKey()));
+    return formats::encodeBase64(formats::encryptAes(text, keyArray()));
 }
 
 std::string LevelFileCryptOperation::Decrypt(std::string_view text) {
-    return formats::decryptAes(formats::decodeBase64(text), levelKey());
+    return formats::decryptAes(formats::decodeBase64(text), keyArray());
 }
 
 namespace ckFireLoadXmlOnLevelStart {
