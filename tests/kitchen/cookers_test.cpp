@@ -44,6 +44,24 @@ TEST_F(KitchenTest, FoodCooksUnderItsLidThenBurnsAsItsBarEnds) {
     EXPECT_EQ(ports::reports().ItemBurenCount, 1);
 }
 
+TEST_F(KitchenTest, AStationGivesUpItsFoodWhereItStands) {
+    open(Northen, {paneerTikka});
+    fetch(paneerTikka);
+    visit("LeftCooker1");
+    ckStationBase& tandoor = station("LeftCooker1");
+    const Dish dish = tandoor.item;
+    EXPECT_EQ(tandoor.getObjFromStation().get(), &dish->object());
+
+    const engine::Vec3 where = dish->object().position();
+    const auto taken = tandoor.deparentStationObjects();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken.front().get(), &dish->object());
+    EXPECT_FALSE(dish->object().isWithin(place("LeftCooker1")));
+    EXPECT_NEAR(dish->object().position().x, where.x, 1e-4f);
+    EXPECT_NEAR(dish->object().position().y, where.y, 1e-4f);
+    EXPECT_FALSE(tandoor.getObjFromStation());
+}
+
 TEST_F(KitchenTest, ATimerBarHoldsInAPauseInBothPhasesThenGoes) {
     open(Northen, {paneerTikka});
     UIKitchenItemProgress& bar = *station("LeftCooker1").progress;

@@ -114,4 +114,24 @@ ckStationBase::Dish ckStationBase::getDependentObjFromStation() const {
     return {};
 }
 
+engine::Ref<engine::Object> ckStationBase::getObjFromStation() const {
+    const Dish dish = getItemFromStation();
+    if (!dish) {
+        return {};
+    }
+    if (dish->foodItem->itemName == "Idli") {
+        setVisible(dish->object(), true);
+    }
+    return dish->object();
+}
+
+std::vector<engine::Ref<engine::Object>> ckStationBase::deparentStationObjects() {
+    std::vector<engine::Ref<engine::Object>> taken;
+    for (const Dish& dish : dishesIn(object())) {
+        dish->object().setParent(nullptr);
+        taken.emplace_back(dish->object());
+    }
+    return taken;
+}
+
 }  // namespace zestora

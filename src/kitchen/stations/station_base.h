@@ -46,6 +46,10 @@ public:
     bool isValidItemForStation(const ckItem& thisItem) const;
     Dish getItemFromStation() const { return firstDishIn(object()); }
     Dish getDependentObjFromStation() const;
+    /// The first dish's object, or none. An idli shows its picture again first, for the cooker's animation hid it.
+    engine::Ref<engine::Object> getObjFromStation() const;
+    /// Takes every dish off the station, where it stands in the world, and answers with their objects.
+    std::vector<engine::Ref<engine::Object>> deparentStationObjects();
     engine::Ref<engine::Object> getCoverObject() const { return object().findChild("Cover"); }
     void DestroyStationObjects() { destroyDishesIn(object()); }
     void DestroyStationFood() { DestroyStationObjects(); }
