@@ -32,11 +32,7 @@ engine::MusicSource& UIRoot::globalAudio() {
 
 void UIRoot::PlayLocationAudio(const engine::Ref<engine::AudioSource>& source, const engine::AudioClip& clip,
                                bool loop) {
-    if (source && clip) {
-        source->setMute(ckGameController::playerDaya->isSFXDisabled);
-        source->loop = loop;
-        source->playOneShot(clip);
-    }
+    ckAudioController::PlayLocationAudio(source, clip, loop);
 }
 
 void UIRoot::PlayOneShot(const engine::AudioClip& clip) {

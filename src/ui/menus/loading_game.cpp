@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "core/config/remote_store.h"
+#include "core/game/audio_controller.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
 #include "core/save/data_loader.h"
@@ -65,11 +66,7 @@ void LoadingGame::describe(formats::Fields<LoadingGame>& field) {
 
 void LoadingGame::PlayLocationAudio(const engine::Ref<engine::AudioSource>& source, const engine::AudioClip& clip,
                                     bool loop) {
-    if (source && clip) {
-        source->setMute(ckGameController::playerDaya->isSFXDisabled);
-        source->loop = loop;
-        source->playOneShot(clip);
-    }
+    ckAudioController::PlayLocationAudio(source, clip, loop);
 }
 
 void LoadingGame::onCreate() {
