@@ -6,16 +6,26 @@
 
 namespace zestora {
 
-/// Plays a popup out, and hides it once that is over. False, doing nothing, while it is on its way out already.
+/// Plays the popup-out sound and hides a popup `seconds` later. False, doing nothing, while it is on its way out
+/// already: a second tap in that time must neither sound again nor put the hiding off.
 template <class Popup>
-bool closeWithAnimation(Popup& popup) {
-    constexpr float closingSeconds = 0.4f;
+bool closeAfter(Popup& popup, float seconds) {
     if (popup.isInvoking("Hide")) {
         return false;
     }
     uiRoot().playSound(uiRoot().uiAudio.uiPopupOut);
+    popup.invoke("Hide", seconds);
+    return true;
+}
+
+/// The same, playing the popup out with its animator's "Out" until it is hidden.
+template <class Popup>
+bool closeWithAnimation(Popup& popup) {
+    constexpr float closingSeconds = 0.4f;
+    if (!closeAfter(popup, closingSeconds)) {
+        return false;
+    }
     popup.root->template get<engine::Animator>().setTrigger("Out");
-    popup.invoke("Hide", closingSeconds);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/menus/home_screen.h"
 #include "ui/menus/links.h"
 #include "ui/menus/menu_hud.h"
+#include "ui/menus/popup_closing.h"
 #include "ui/menus/toggle.h"
 
 namespace zestora {
@@ -88,10 +89,7 @@ void UISettingsPanel::Hide() {
 
 void UISettingsPanel::OnHide() {
     constexpr float hideSeconds = 0.1f;
-    if (!isInvoking("Hide")) {
-        uiRoot().playSound(uiRoot().uiAudio.uiPopupOut);
-        invoke("Hide", hideSeconds);
-    }
+    closeAfter(*this, hideSeconds);
 }
 
 void UISettingsPanel::OnMusicClick() {

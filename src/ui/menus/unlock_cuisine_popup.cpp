@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_root.h"
+#include "ui/menus/popup_closing.h"
 
 #include <array>
 
@@ -63,10 +64,7 @@ void UnlockCuisinePopup::Hide() {
 
 void UnlockCuisinePopup::OnHide() {
     constexpr float hideSeconds = 0.1f;
-    if (!isInvoking("Hide")) {
-        uiRoot().playSound(uiRoot().uiAudio.uiPopupOut);
-        invoke("Hide", hideSeconds);
-    }
+    closeAfter(*this, hideSeconds);
 }
 
 void UnlockCuisinePopup::CuisineUnlockByGems() {
