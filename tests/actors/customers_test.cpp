@@ -6,6 +6,7 @@
 #include "engine/anim/skeleton.h"
 #include "kitchen/stations/tawa.h"
 #include "northern_floor.h"
+#include "support/task_log.h"
 
 #include <algorithm>
 
@@ -99,16 +100,8 @@ TEST_F(Customers, HalfAnOrderRenewsPatienceAndTheRestFinishesIt) {
 }
 
 TEST_F(Customers, ReportWhatTheyWereServedToTheDailyTasks) {
-    struct Tasks : ports::DailyTasksPort {
-        std::vector<std::pair<DailyTaskName, int>> counted;
-        std::vector<int> served;
-        void checkDailyTask(DailyTaskName task, int quantity) override { counted.emplace_back(task, quantity); }
-        void CustomerServed(int characterId) override { served.push_back(characterId); }
-    } tasks;
+    support::TaskLog tasks;
     plug<ports::DailyTasksPort>(tasks);
-    const auto counted = [&tasks](DailyTaskName task) {
-        return std::ranges::count(tasks.counted, task, &std::pair<DailyTaskName, int>::first);
-    };
     enter();
     startLevel(withDrink(levelOf(wellStocked, {TikkaSlot}), {.isDrinkwithFood = true}));
     ckCustomer& customer = awaitOrder();
@@ -117,7 +110,7 @@ TEST_F(Customers, ReportWhatTheyWereServedToTheDailyTasks) {
     fetchLassi();
     setPatienceShare(customer, 1);
     visit(table());
-    EXPECT_EQ(counted(DailyTaskName::serveDrink), 1);
+    EXPECT_EQ(tasks.times(DailyTaskName::serveDrink), 1);
     EXPECT_TRUE(tasks.served.empty());
 
     runUntil([] { return table().isCoinAvailable(); });
@@ -126,7 +119,7 @@ TEST_F(Customers, ReportWhatTheyWereServedToTheDailyTasks) {
     const std::pair tip{DailyTaskName::collectTip, table().tips};
     EXPECT_EQ(std::ranges::count(tasks.counted, tip), 1);
     tapOn(table());
-    EXPECT_EQ(counted(DailyTaskName::collectTip), 1);
+    EXPECT_EQ(tasks.times(DailyTaskName::collectTip), 1);
 }
 
 TEST_F(Customers, FretAndLeaveWhenPatienceRunsOut) {

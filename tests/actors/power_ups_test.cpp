@@ -5,27 +5,26 @@
 #include "engine/space/path_agent.h"
 #include "kitchen/stations/power_up_table_station.h"
 #include "northern_floor.h"
+#include "support/task_log.h"
 
 namespace zestora {
 namespace {
 
 class PowerUps : public NorthernFloor {
 protected:
-    struct Shell : ports::PreLevelPort, ports::DailyTasksPort {
+    struct Shell : ports::PreLevelPort {
         std::vector<int> offers;  ///< ids; -1 for none
-        std::vector<DailyTaskName> tasks;
         bool isFirstTaken = false;
 
         void showOffer(int, const std::shared_ptr<PowerUpsData>& power, int) override {
             offers.push_back(power ? power->id : -1);
         }
         void markFirstOfferTaken() override { isFirstTaken = true; }
-        void checkDailyTask(DailyTaskName task, int) override { tasks.push_back(task); }
     };
 
     PowerUps() {
         plug<ports::PreLevelPort>(shell);
-        plug<ports::DailyTasksPort>(shell);
+        plug<ports::DailyTasksPort>(tasks);
     }
 
     void startWithRecord(const std::string& json) {
@@ -36,6 +35,7 @@ protected:
     }
 
     Shell shell;
+    support::TaskLog tasks;
 };
 
 TEST_F(PowerUps, AreOfferedUntilTheLevelHasTwoStars) {
@@ -84,7 +84,7 @@ TEST_F(PowerUps, ApplyThreeSecondsInAndLastOneLevel) {
         EXPECT_FALSE(isOn());
         ckGameController::ChangeState(GameState::End);
     }
-    EXPECT_EQ(shell.tasks.size(), std::size(cases) - 1) << "all but No Burn count for a task";
+    EXPECT_EQ(tasks.counted.size(), std::size(cases) - 1) << "all but No Burn count for a task";
 }
 
 TEST_F(PowerUps, AHeadStartHoldsTheCustomersBackWhoeverHearsOfTheStartFirst) {
@@ -97,7 +97,7 @@ TEST_F(PowerUps, AHeadStartHoldsTheCustomersBackWhoeverHearsOfTheStartFirst) {
     EXPECT_TRUE(guests().activeCustomers.empty());
     run(0.2f);
     EXPECT_EQ(guests().activeCustomers.size(), 1u);
-    EXPECT_EQ(shell.tasks, std::vector{DailyTaskName::useHeadStart});
+    EXPECT_EQ(tasks.names(), std::vector{DailyTaskName::useHeadStart});
 }
 
 TEST_F(PowerUps, APremiumItemBringsCustomersAndTime) {

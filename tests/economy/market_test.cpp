@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "support/task_log.h"
 #include "ui/menus/pre_level_select.h"
 
 #include <set>
@@ -218,16 +219,11 @@ TEST_F(Market, OnlyAppliancesKeepTheirMovingPictureAfterAPurchase) {
 }
 
 TEST_F(Market, APurchaseCountsOnceForTheDailyTaskThoughTwoCardsFollowIt) {
-    struct Tasks : ports::DailyTasksPort {
-        int upgrades = 0;
-        void checkDailyTask(DailyTaskName task, int count) override {
-            upgrades += task == DailyTaskName::upgradeDone ? count : 0;
-        }
-    } tasks;
+    support::TaskLog tasks;
     open(2, "{}");
     ports::plug<ports::DailyTasksPort>(engine::sceneRoot().addChild("Tasks"), tasks);
     play("tap RecommendedList/Tandoor/UpgradeButton\nwait 2\ntap ApplianceTab\nuntil 1/9 0\nkill");
-    EXPECT_EQ(tasks.upgrades, 1);
+    EXPECT_EQ(tasks.total(DailyTaskName::upgradeDone), 1);
 }
 
 TEST_F(Market, ABrokenOrPartialRemoteListLeavesTheOtherRecommendations) {

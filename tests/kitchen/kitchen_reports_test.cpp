@@ -10,6 +10,7 @@
 #include "kitchen/stations/dustbin.h"
 #include "kitchen/stations/power_up_table_station.h"
 #include "kitchen/stations/warming.h"
+#include "support/task_log.h"
 
 namespace zestora {
 
@@ -25,10 +26,6 @@ protected:
     struct Sent : ports::ReportsPort {
         std::vector<std::string> screens;
         void reportScreen(std::string_view name) override { screens.emplace_back(name); }
-    };
-    struct Tasks : ports::DailyTasksPort {
-        std::vector<std::pair<DailyTaskName, int>> counted;
-        void checkDailyTask(DailyTaskName taskName, int quantity) override { counted.emplace_back(taskName, quantity); }
     };
     struct Trash : ports::ScreensPort, ports::HudPort {
         std::vector<int> counted;
@@ -46,7 +43,7 @@ protected:
     }
 
     Sent sent;
-    Tasks tasks;
+    support::TaskLog tasks;
     Trash trash;
 };
 

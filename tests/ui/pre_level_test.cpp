@@ -3,6 +3,7 @@
 #include "core/level/level_configure.h"
 #include "core/ports/live_ops.h"
 #include "level_menus_test.h"
+#include "support/task_log.h"
 #include "ui/menus/level_select.h"
 #include "ui/menus/pre_level_select.h"
 
@@ -121,10 +122,7 @@ TEST_F(PreLevel, WithTheNoVideoSwitchTheFirstOfferCostsGemsWhileNoVideoIsToBeHad
 }
 
 TEST_F(PreLevel, AStartCountsForTheKitchensTaskAndTheThirdAlsoAsAReplay) {
-    struct Tasks : ports::DailyTasksPort {
-        std::vector<DailyTaskName> reported;
-        void checkDailyTask(DailyTaskName task, int) override { reported.push_back(task); }
-    } tasks;
+    support::TaskLog tasks;
     openLevelSelect();
     ports::plug<ports::DailyTasksPort>(engine::sceneRoot().addChild("Tasks"), tasks);
 
@@ -135,7 +133,7 @@ TEST_F(PreLevel, AStartCountsForTheKitchensTaskAndTheThirdAlsoAsAReplay) {
         quitLevel();
     }
     using enum DailyTaskName;
-    EXPECT_EQ(tasks.reported, (std::vector{playNorthan, playNorthan, replayLevel}));
+    EXPECT_EQ(tasks.names(), (std::vector{playNorthan, playNorthan, replayLevel}));
     play("kill");
 }
 
