@@ -1,24 +1,14 @@
 #pragma once
 
-#include "engine/audio/audio_device.h"
 #include "formats/files.h"
+#include "support/ear.h"
 #include "support/menus_test.h"
 #include "support/temporary_folder.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <utility>
 
 namespace support {
-
-/// Hears what the game plays.
-struct Ear final : engine::AudioDevice {
-    void play(engine::Voice, const engine::AudioClip& clip, float, bool) override { heard.push_back(clip.name()); }
-
-    /// Answers whether that clip was heard since the last question.
-    bool hasHeard(std::string_view clip) { return std::ranges::count(std::exchange(heard, {}), clip) > 0; }
-
-    std::vector<std::string> heard;
-};
 
 /// Plays over several days.
 class LiveOpsTest : public MenusTest {

@@ -1,8 +1,8 @@
 #include "core/config/remote_store.h"
 #include "core/ports/menus.h"
-#include "engine/audio/audio_device.h"
 #include "engine/ui/button.h"
 #include "formats/files.h"
+#include "support/ear.h"
 #include "support/menus_test.h"
 #include "ui/framework/ui_root.h"
 #include "ui/menus/home_screen.h"
@@ -21,21 +21,15 @@ protected:
 };
 
 TEST_F(Home, TheSoundSwitchClicksOnTheWayOffButNotOnTheWayOn) {
-    struct Ear final : engine::AudioDevice {
-        void play(engine::Voice, const engine::AudioClip& clip, float volume, bool) override {
-            heard += clip.name() == tap && volume > 0 ? 1 : 0;
-        }
-        std::string tap = std::string(uiRoot().uiAudio.playButtonTap.name());
-        int heard = 0;
-    };
     reachHome();
-    const auto ear = std::make_shared<Ear>();
+    const std::string tap(uiRoot().uiAudio.playButtonTap.name());
+    const auto ear = std::make_shared<support::Ear>();
     engine::setAudioDevice(ear);
     uiPopups().settings->OnSFXClick();
-    EXPECT_EQ(ear->heard, 1);
+    EXPECT_EQ(ear->audible(tap), 1);
     play("wait 1");
     uiPopups().settings->OnSFXClick();
-    EXPECT_EQ(ear->heard, 1);
+    EXPECT_EQ(ear->audible(tap), 1);
     EXPECT_FALSE(ckGameController::playerDaya->isSFXDisabled);
 }
 
