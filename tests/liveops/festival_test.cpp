@@ -8,7 +8,7 @@ class FestivalTest : public support::LiveOpsTest {
 protected:
     void reachLevelSelect(const std::string& time) {
         launchAt(time);
-        play("tap SelectCuisine\nwait 1\ntap UICuisineScreen/NorthernDelight\nuntil UILevelSelect/Market\nwait 1.5");
+        include("open_level_select");
     }
 
     void openInJanuary() { play(R"(settings {"festival": {"endDate": "2027-02-01"}})"); }

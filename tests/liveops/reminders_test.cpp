@@ -77,7 +77,7 @@ TEST_F(RemindersTest, TheMarketAsksForARatingUntilItHasAnAnswer) {
     play(R"(settings {"links": {"storePage": "https://store.example/zestora"}})");
     playHome("north 5");
     recordLinks();
-    play("tap SelectCuisine\nwait 1\ntap UICuisineScreen/NorthernDelight\nuntil UILevelSelect/Market\nwait 1.5");
+    include("open_level_select");
     leaveMarketAfterLevels(20);
     play("tap UIRateUs/Later");
     leaveMarketAfterLevels(20);
