@@ -52,7 +52,12 @@ BenchResult benchBusiestLevel(Playthrough& playthrough) {
 
     std::vector<StepTime> steps;
     playthrough.stepTimes = &steps;
-    playLevel(playthrough, Pace::Brisk);
+    try {
+        playLevel(playthrough, Pace::Brisk);
+    } catch (...) {
+        playthrough.stepTimes = nullptr;  // the game may still step as it ends
+        throw;
+    }
     playthrough.stepTimes = nullptr;
 
     std::vector<double> processor;
