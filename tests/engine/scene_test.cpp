@@ -1,4 +1,6 @@
+#include "engine/draw/layer.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +78,22 @@ protected:
         return probe;
     }
 };
+
+TEST_F(Scene, WhatAComponentIsBesidesItselfIsKeptForItsOwnClass) {
+    Object& object = engine::sceneRoot().addChild("mixed");
+    const Probe& probe = object.add<Probe>();
+    const engine::Opacity& opacity = object.add<engine::Opacity>();
+    const engine::Image& image = object.add<engine::Image>();
+    for (int round = 0; round < 2; ++round) {  // the second round is answered from what the first learnt
+        EXPECT_FALSE(engine::isA<engine::Modifier>(probe));
+        EXPECT_TRUE(engine::isA<engine::Modifier>(opacity));
+        EXPECT_FALSE(engine::isA<engine::Modifier>(image));
+        EXPECT_FALSE(engine::isA<engine::PressTarget>(opacity));
+        EXPECT_TRUE(engine::isA<engine::PressTarget>(image));  // a base that is not a component
+        EXPECT_TRUE(engine::isA<engine::Drawable>(image));
+        EXPECT_FALSE(engine::isA<engine::Drawable>(probe));
+    }
+}
 
 TEST_F(Scene, CreatesAndEnablesEverythingBeforeAnyStart) {
     Object& top = engine::buildObject(R"({"name": "a", "components": {"Probe": {}}, "children": [

@@ -8,7 +8,6 @@
 #include "engine/base/time.h"
 
 #include <algorithm>
-#include <ctime>
 #include <numeric>
 
 namespace drive {
@@ -36,17 +35,9 @@ Choice busiestLevel() {
     return busiest;
 }
 
-std::vector<double> timeEachStep(Playthrough& playthrough) {
-    std::vector<double> milliseconds;
-    std::optional<std::clock_t> previous;
-    playLevel(playthrough, Pace::Brisk, [&] {
-        const std::clock_t now = std::clock();
-        if (const auto before = std::exchange(previous, now)) {
-            milliseconds.push_back(static_cast<double>(now - *before) * 1000 / CLOCKS_PER_SEC);
-        }
-        return true;
-    });
-    return milliseconds;
+double slowest(std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    return milliseconds.at(milliseconds.size() * 99 / 100);
 }
 
 }  // namespace
@@ -59,13 +50,28 @@ BenchResult benchBusiestLevel(Playthrough& playthrough) {
     playthrough.options.records.push_back([&kitchen] { return fullyUpgradedRecord(kitchen); });
     Menus(playthrough).startLevel(kitchen, choice.level);
 
-    std::vector<double> steps = timeEachStep(playthrough);
-    std::ranges::sort(steps);
+    std::vector<StepTime> steps;
+    playthrough.stepTimes = &steps;
+    try {
+        playLevel(playthrough, Pace::Brisk);
+    } catch (...) {
+        playthrough.stepTimes = nullptr;  // the game may still step as it ends
+        throw;
+    }
+    playthrough.stepTimes = nullptr;
+
+    std::vector<double> processor;
+    std::vector<double> wall;
+    for (const StepTime& step : steps) {
+        processor.push_back(step.processorMs);
+        wall.push_back(step.wallMs);
+    }
     const double playedMs = static_cast<double>(steps.size()) * engine::stepSeconds * 1000;
     return {.level = fmt::format("{} {}", kitchen.name, choice.level),
             .steps = steps.size(),
-            .slowStepMs = steps.at(steps.size() * 99 / 100),
-            .timesRealTime = playedMs / std::accumulate(steps.begin(), steps.end(), 0.0)};
+            .slowStepMs = slowest(processor),
+            .slowStepWallMs = slowest(wall),
+            .timesRealTime = playedMs / std::accumulate(processor.begin(), processor.end(), 0.0)};
 }
 
 }  // namespace drive

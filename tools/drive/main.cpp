@@ -86,6 +86,7 @@ void Driver::addCommands() {
         figures["level"] = result.level;
         figures["steps"] = result.steps;
         figures["step_ms_p99"] = result.slowStepMs;
+        figures["step_wall_ms_p99"] = result.slowStepWallMs;
         figures["times_real_time"] = result.timesRealTime;
     });
 

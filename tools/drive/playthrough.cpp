@@ -5,7 +5,9 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -22,6 +24,12 @@ std::string makeTemporaryFolder() {
         }
     }
     throw StepError("cannot make a temporary folder");
+}
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 formats::DateTime parseClock(const std::string& text) {
@@ -112,7 +120,16 @@ void Playthrough::step() {
     if (game().services.http.busy()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    application->step();
+    if (stepTimes != nullptr) {
+        using Clock = std::chrono::steady_clock;
+        const double processorStart = threadMilliseconds();
+        const Clock::time_point wallStart = Clock::now();
+        application->step();
+        const std::chrono::duration<double, std::milli> wall = Clock::now() - wallStart;
+        stepTimes->push_back({.processorMs = threadMilliseconds() - processorStart, .wallMs = wall.count()});
+    } else {
+        application->step();
+    }
     if (afterEachStep) {
         afterEachStep();
     }

@@ -12,6 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct StepTime {
+    double processorMs = 0;  ///< of this thread alone, which other programs on the machine do not stretch
+    double wallMs = 0;       ///< also holds any wait, such as for a disk
+};
+
 struct LaunchOptions {
     std::string dataFolder;  ///< a fresh temporary one when empty
     std::string settingsFile;
@@ -63,6 +68,9 @@ public:
 
     LaunchOptions options;
     std::function<void()> afterEachStep;  ///< for an onlooker, who must not change the game
+    /// When set, each step of the game gets its time here. Only the game's own step is timed, as its main loop runs
+    /// it: not the hand, nor the onlooker.
+    std::vector<StepTime>* stepTimes = nullptr;
 
 private:
     static constexpr float tapSeconds = 0.05f;

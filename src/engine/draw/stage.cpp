@@ -36,10 +36,10 @@ struct Walk {
 
     void applyModifiers(const Object& object, Appearance& appearance) const {
         for (const auto& component : object.components()) {
-            const auto* modifier = dynamic_cast<const Modifier*>(component.get());
-            if (modifier == nullptr || !modifier->isRunning()) {
+            if (!component->isRunning() || !isA<Modifier>(*component)) {
                 continue;
             }
+            const auto* modifier = static_cast<const Modifier*>(component.get());
             modifier->modify(appearance);
             if (purpose == StageFor::Drawing) {
                 modifier->decorate(appearance);

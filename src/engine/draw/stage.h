@@ -36,7 +36,7 @@ std::vector<Staged> stage(StageFor purpose, bool (*wanted)(Component&));
 
 template <class T>
 std::vector<Staged> stage(StageFor purpose) {
-    return stage(purpose, [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; });
+    return stage(purpose, [](Component& component) { return isA<T>(component); });
 }
 
 /// What two boxes share; it has no area when they do not meet.

@@ -94,6 +94,11 @@ const ComponentClass& ComponentClass::of(const std::type_info& type) {
     return *found->second;
 }
 
+int detail::nextKindSlot() {
+    static int count = 0;
+    return count++;
+}
+
 bool ComponentClass::add(ComponentClass made, const std::type_info& type) {
     const std::string_view name = made.name;
     const auto [entry, isNew] = registry().byName.emplace(name, std::move(made));

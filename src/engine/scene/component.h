@@ -136,6 +136,9 @@ struct ComponentClass {
 
     const Operation* findOperation(std::string_view operation) const;
 
+    /// What a class is besides itself, learnt from its first instances: see `isA`.
+    mutable std::vector<std::int8_t> knownKinds;
+
     /// Both throw for a class that was not registered.
     static const ComponentClass& named(std::string_view name);
     static const ComponentClass& of(const std::type_info& type);
@@ -151,6 +154,32 @@ struct ComponentClass {
 private:
     static bool add(ComponentClass made, const std::type_info& type);
 };
+
+namespace detail {
+int nextKindSlot();
+
+template <class T>
+std::size_t kindSlot() {
+    static const int slot = nextKindSlot();
+    return static_cast<std::size_t>(slot);
+}
+}  // namespace detail
+
+/// Whether the component is also a T. Walks over the whole scene ask this of every component, many times a frame, so
+/// the answer is kept with the component's class: a `dynamic_cast` has to compare the names of types.
+template <class T>
+bool isA(const Component& component) {
+    enum : std::int8_t { unknown, no, yes };
+    std::vector<std::int8_t>& known = component.componentClass().knownKinds;
+    const std::size_t slot = detail::kindSlot<T>();
+    if (slot >= known.size()) {
+        known.resize(slot + 1, unknown);
+    }
+    if (known[slot] == unknown) {
+        known[slot] = dynamic_cast<const T*>(&component) != nullptr ? yes : no;
+    }
+    return known[slot] == yes;
+}
 
 /// Makes a component class known to scene data and to `Object::add` under its own name.
 #define ENGINE_COMPONENT(Class)                                                                                        \

@@ -20,7 +20,7 @@ template <class T>
 std::vector<Ref<Component>> runningOn(const Object& object) {
     std::vector<Ref<Component>> found;
     for (const auto& component : object.components()) {
-        if (component->isRunning() && dynamic_cast<T*>(component.get()) != nullptr) {
+        if (component->isRunning() && isA<T>(*component)) {
             found.emplace_back(*component);
         }
     }
@@ -56,9 +56,11 @@ void tellAll(const Ref<Object>& object, void (PointerHandler::*notice)(const Poi
 
 bool takesPress(const Staged& target, Vec2 world) {
     const Appearance& appearance = target.appearance;
+    if (!appearance.takesPresses || !appearance.clip.contains(world)) {
+        return false;
+    }
     const std::optional<Box> area = dynamic_cast<PressTarget&>(*target.component).pressArea();
-    if (!area || !appearance.takesPresses || !appearance.clip.contains(world) ||
-        !hasArea(appearance.toWorld.apply(*area))) {
+    if (!area || !hasArea(appearance.toWorld.apply(*area))) {
         return false;
     }
     const Vec2 local = appearance.toWorld.inverse().apply(world);

@@ -10,7 +10,8 @@ ENGINE_COMPONENT(TutorialAimGuard);
 
 namespace {
 const engine::StaticReset reset(TutorialDarkObject::MakeitFalse);
-}
+const engine::StaticReset resetCount([] { TutorialDarkObject::runningCount = 0; });
+}  // namespace
 
 bool TutorialAimGuard::acceptsPress(engine::Vec2 local) {
     return !object().findInParents<UItutorial>()->isOnTarget(object().toWorld().apply(local));

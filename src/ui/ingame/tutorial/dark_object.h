@@ -9,11 +9,20 @@ class TutorialDarkObject final : public engine::Component, public engine::Pointe
 public:
     static inline bool isClickedOnObject = false;
 
+    /// While none runs, no press can land on one.
+    static inline int runningCount = 0;
+
     static void MakeitFalse() { isClickedOnObject = false; }
 
 private:
-    void onEnable() override { MakeitFalse(); }
-    void onDisable() override { MakeitFalse(); }
+    void onEnable() override {
+        MakeitFalse();
+        ++runningCount;
+    }
+    void onDisable() override {
+        MakeitFalse();
+        --runningCount;
+    }
     void onPointerEnter(const engine::Pointer&) override { isClickedOnObject = true; }
     void onPointerDown(const engine::Pointer&) override { isClickedOnObject = true; }
     void onPointerExit(const engine::Pointer&) override { MakeitFalse(); }

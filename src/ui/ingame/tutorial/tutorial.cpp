@@ -207,8 +207,9 @@ bool UItutorial::isMaskPressed() const {
         return true;
     }
     // The flag alone is not enough: the status check clears it under a resting finger, and puts the back panel up
-    // only some frames after the chef has set off.
-    const auto pressed = engine::objectAt(engine::input().pointer());
+    // only some frames after the chef has set off. Outside lessons no dark object shows, and the search is spared.
+    const auto pressed = TutorialDarkObject::runningCount > 0 ? engine::objectAt(engine::input().pointer())
+                                                              : engine::Ref<engine::Object>();
     return TutorialDarkObject::isClickedOnObject || (pressed && pressed->find<TutorialDarkObject>()) ||
            (isChainRunning() && isLessonWaiting());
 }
