@@ -158,6 +158,35 @@ TEST_F(PreLevel, TheFestivalSellsItsOfferForCoinsOnceALevel) {
     EXPECT_FALSE(powerUps().isPowerUpActivated);
 }
 
+TEST_F(PreLevel, EveryDescriptionFitsItsCardAtFullSizeAndTheCardFitsTheWidestScreen) {
+    play("size 2340x1080");
+    openLevelSelect();
+    offer(Guranteed_Tip, Fast_Tamsi, Cooking_Boost);
+    for (int slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string card = fmt::format("UIPreLevelSelection/Slot{}", slot);
+        const std::string offer = card + "/Offer/";
+        auto& description = drive::findAnyObject(offer + "Description").get<engine::Text>();
+        EXPECT_GE(description.size, 22);
+        const engine::Vec2 room = description.object().size();
+        for (const auto& power : powerUps().PowerData) {
+            description.setText(power->details);
+            EXPECT_LE(description.preferredSize(room.x).y, room.y) << power->details;
+        }
+        for (const std::string& other :
+             {offer + "Header", offer + "Picture", offer + "Stock", fmt::format("UIPreLevelSelection/Use{}", slot)}) {
+            EXPECT_FALSE(overlap(offer + "Description", other)) << other;
+        }
+        for (const char* other : {"BestStars/Star1", "BestStars/Star3", "UIPreLevelSelection/Play"}) {
+            EXPECT_FALSE(overlap(card, other)) << other;
+        }
+    }
+    EXPECT_FALSE(overlap("UIPreLevelSelection/WatchForPowerUp", "UIPreLevelSelection/Play"));
+    const engine::Box screen = boxOf("UIPreLevelSelection");
+    EXPECT_TRUE(isWithin(boxOf("UIPreLevelSelection/Ribbon"), screen));
+    EXPECT_TRUE(isWithin(boxOf("UIPreLevelSelection/Play"), screen));
+}
+
 TEST_F(PreLevel, AQuitIsForgottenByTheNextLevelThatLoads) {
     openLevelSelect();
     offer(None);
