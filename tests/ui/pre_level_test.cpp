@@ -32,6 +32,15 @@ protected:
     void quitLevel() { play("send UIPreLevelSelection ShowLevelFailfromPauseQuit\nwait 4"); }
 
     static ckPowerUpController& powerUps() { return *ckPowerUpController::instance; }
+
+    static void expectTextsOfAtLeast(const engine::Object& object, float size) {
+        if (const auto text = object.find<engine::Text>()) {
+            EXPECT_GE(text->size, size) << object.path();
+        }
+        for (const auto& child : object.children()) {
+            expectTextsOfAtLeast(*child, size);
+        }
+    }
 };
 
 TEST_F(PreLevel, EveryPowerUpIsBoughtFeltAndUsedUp) {
@@ -166,8 +175,8 @@ TEST_F(PreLevel, EveryDescriptionFitsItsCardAtFullSizeAndTheCardFitsTheWidestScr
         SCOPED_TRACE(slot);
         const std::string card = fmt::format("UIPreLevelSelection/Slot{}", slot);
         const std::string offer = card + "/Offer/";
+        expectTextsOfAtLeast(drive::findAnyObject(card), 22);
         auto& description = drive::findAnyObject(offer + "Description").get<engine::Text>();
-        EXPECT_GE(description.size, 22);
         const engine::Vec2 room = description.object().size();
         for (const auto& power : powerUps().PowerData) {
             description.setText(power->details);
