@@ -73,12 +73,17 @@ TEST_F(Cuisines, StarsUnlockTheLowerOfTwoCuisinesFirst) {
     play("expect CuisinData.1.isCuisineIntroduced true\nexpect CuisinData.2.isCuisineIntroduced false");
 }
 
-TEST_F(Cuisines, TheLastCardScrollsIntoViewOnANarrowScreen) {
+TEST_F(Cuisines, OnANarrowScreenTheStripShrinksSoThatEveryCardIsWhole) {
     play("size 1024x768");
     reachCards(R"({"iCurrentStars": [150, 150, 150, 0],
         "CuisinData": [{}, {"isCuisineIntroduced": true}, {"isCuisineIntroduced": true}]})");
     play("until UItutorial/Pointer 2");
-    EXPECT_NEAR(uiRoot().cuisineScreen->scrolRect->offset().x, 130, 0.5);
+    const engine::Box screen = drive::findAnyObject("UICuisineScreen").worldBox();
+    for (const char* card : {"NorthernDelight", "IndoChinese"}) {
+        const engine::Box box = drive::findAnyObject(fmt::format("UICuisineScreen/{}/Face", card)).worldBox();
+        EXPECT_TRUE(screen.contains(box.min) && screen.contains(box.max)) << card;
+    }
+    EXPECT_NEAR(uiRoot().cuisineScreen->scrolRect->offset().x, 0, 0.5);
     play("tap UICuisineScreen/IndoChinese\nwait 1");
     EXPECT_EQ(ckGameController::CurrentCusine(), EnumCusine::IndoChiense);
 }

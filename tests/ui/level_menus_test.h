@@ -22,6 +22,14 @@ protected:
     static bool shows(std::string_view nameOrText) { return drive::isPresent(nameOrText); }
     static std::string textOf(std::string_view path) { return drive::findAnyObject(path).get<engine::Text>().text(); }
     static int numberOn(std::string_view path) { return std::stoi(textOf(path)); }
+
+    static engine::Box boxOf(std::string_view path) { return drive::findAnyObject(path).worldBox(); }
+    static bool overlap(std::string_view first, std::string_view second) {
+        return boxOf(first).overlaps(boxOf(second));
+    }
+    static bool isWithin(const engine::Box& inner, const engine::Box& outer) {
+        return outer.contains(inner.min) && outer.contains(inner.max);
+    }
 };
 
 }  // namespace zestora

@@ -1,5 +1,6 @@
 #include "ui/menus/level_select.h"
 
+#include "engine/anim/skeleton.h"
 #include "level_menus_test.h"
 #include "liveops/daily_challange.h"
 
@@ -30,6 +31,15 @@ TEST_F(LevelSelect, OpensOnTheNextLevelWithTheSavedStars) {
     EXPECT_FALSE(shows("Level14/Star3"));
     EXPECT_TRUE(shows("Level19/PlayMark"));
     EXPECT_FALSE(shows("Level20"));
+}
+
+TEST_F(LevelSelect, OnTheNarrowestScreenTheArrowKeepsClearOfTamsi) {
+    play("size 1024x768");
+    openLevelSelect();
+    const engine::Object& tamsi = drive::findAnyObject("UILevelSelect/Tamsi");
+    const engine::Box figure = tamsi.toWorld().apply(tamsi.get<engine::Skeleton>().bounds());
+    EXPECT_FALSE(figure.overlaps(boxOf("UILevelSelect/PreviousDay")));
+    EXPECT_TRUE(isWithin(boxOf("UILevelSelect/PreviousDay"), boxOf("UILevelSelect")));
 }
 
 TEST_F(LevelSelect, ShowingPutsOutTheDailyChallengeBadgeWhenNothingWaits) {

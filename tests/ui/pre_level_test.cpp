@@ -33,6 +33,15 @@ protected:
     void quitLevel() { play("send UIPreLevelSelection ShowLevelFailfromPauseQuit\nwait 4"); }
 
     static ckPowerUpController& powerUps() { return *ckPowerUpController::instance; }
+
+    static void expectTextsOfAtLeast(const engine::Object& object, float size) {
+        if (const auto text = object.find<engine::Text>()) {
+            EXPECT_GE(text->size, size) << object.path();
+        }
+        for (const auto& child : object.children()) {
+            expectTextsOfAtLeast(*child, size);
+        }
+    }
 };
 
 TEST_F(PreLevel, EveryPowerUpIsBoughtFeltAndUsedUp) {
@@ -154,6 +163,35 @@ TEST_F(PreLevel, TheFestivalSellsItsOfferForCoinsOnceALevel) {
     ++LevelConfigure::instance->currentLevel.levelNumber;
     play("send UIFestivalPreLevel ShowScreen\nuntil BuyWithCoins 1");
     EXPECT_FALSE(powerUps().isPowerUpActivated);
+}
+
+TEST_F(PreLevel, EveryDescriptionFitsItsCardAtFullSizeAndTheCardFitsTheWidestScreen) {
+    play("size 2340x1080");
+    openLevelSelect();
+    offer(Guranteed_Tip, Fast_Tamsi, Cooking_Boost);
+    for (int slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string card = fmt::format("UIPreLevelSelection/Slot{}", slot);
+        const std::string offer = card + "/Offer/";
+        expectTextsOfAtLeast(drive::findAnyObject(card), 22);
+        auto& description = drive::findAnyObject(offer + "Description").get<engine::Text>();
+        const engine::Vec2 room = description.object().size();
+        for (const auto& power : powerUps().PowerData) {
+            description.setText(power->details);
+            EXPECT_LE(description.preferredSize(room.x).y, room.y) << power->details;
+        }
+        for (const std::string& other :
+             {offer + "Header", offer + "Picture", offer + "Stock", fmt::format("UIPreLevelSelection/Use{}", slot)}) {
+            EXPECT_FALSE(overlap(offer + "Description", other)) << other;
+        }
+        for (const char* other : {"BestStars/Star1", "BestStars/Star3", "UIPreLevelSelection/Play"}) {
+            EXPECT_FALSE(overlap(card, other)) << other;
+        }
+    }
+    EXPECT_FALSE(overlap("UIPreLevelSelection/WatchForPowerUp", "UIPreLevelSelection/Play"));
+    const engine::Box screen = boxOf("UIPreLevelSelection");
+    EXPECT_TRUE(isWithin(boxOf("UIPreLevelSelection/Ribbon"), screen));
+    EXPECT_TRUE(isWithin(boxOf("UIPreLevelSelection/Play"), screen));
 }
 
 TEST_F(PreLevel, AQuitIsForgottenByTheNextLevelThatLoads) {

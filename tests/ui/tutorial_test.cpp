@@ -1,11 +1,15 @@
 #include "actors/chef/player_controller.h"
 #include "actors/coin_counter.h"
+#include "actors/tables/customer_location.h"
+#include "actors/tables/seat.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
 #include "core/level/level_configure.h"
 #include "drive/kitchens.h"
+#include "engine/anim/skeleton.h"
 #include "engine/draw/camera.h"
 #include "engine/space/collider.h"
+#include "kitchen/groups/table_ref.h"
 #include "platform/services.h"
 #include "support/event_log.h"
 #include "support/game_test.h"
@@ -93,6 +97,43 @@ protected:
         ASSERT_TRUE(situation() == before) << "the back key at " << target->path();
     }
 
+    /// What the speech box and its speaker cover must be neither the hole, nor the hand, nor an order on show.
+    static void expectSpeechInTheClear() {
+        const engine::Object& speech = drive::findAnyObject("UItutorial/Speech");
+        // Measured at rest, not while it pops in.
+        if (!speech.isActiveInHierarchy() || std::abs(speech.localScale.x - 1) > 0.001f) {
+            return;
+        }
+        const auto seen = [](const engine::Object& object) {
+            const auto skeleton = object.find<engine::Skeleton>();
+            return skeleton ? object.toWorld().apply(skeleton->bounds()) : object.worldBox();
+        };
+        const engine::Object& speaker = drive::findAnyObject("UItutorial/Speech/Tamsi");
+        const std::vector<engine::Box> spoken{speech.worldBox(), seen(speaker)};
+        std::vector<std::pair<std::string, engine::Box>> keepClear;
+        for (const char* focus : {"UItutorial/CircularFocus", "UItutorial/RectangularFocus"}) {
+            const engine::Object& hole = drive::findAnyObject(focus);
+            if (hole.isActiveInHierarchy()) {
+                keepClear.emplace_back("the hole", hole.worldBox());
+                if (const auto hand = hole.findChild("Pointer"); hand && hand->isActiveInHierarchy()) {
+                    keepClear.emplace_back("the hand", seen(*hand));
+                }
+            }
+        }
+        for (const auto& place : ckTableRef::instance->tableRef) {
+            const auto& bubble = place->get<ckSeat>().location->tableObject.root;
+            if (bubble->isActiveInHierarchy()) {
+                keepClear.emplace_back(bubble->parent()->path(), bubble->findChild("Paper/Frame")->worldBox());
+            }
+        }
+        for (const auto& [what, box] : keepClear) {
+            for (const engine::Box& part : spoken) {
+                EXPECT_FALSE(part.overlaps(box))
+                    << "the speech covers " << what << " at " << overlay().tempStationObj->path();
+            }
+        }
+    }
+
     /// Taps the hand whenever it shows, as an impatient player does.
     void followToTheEnd(Strays strays = Strays::No) {
         engine::Ref<engine::Object> strayedFrom;
@@ -102,6 +143,7 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(strayEverywhere());
             }
             ASSERT_FALSE(drive::isPresent("Report the Bug")) << overlay().tempStationObj->path();
+            expectSpeechInTheClear();
             if (const auto hand = drive::findTarget("UItutorial/Pointer")) {
                 playthrough.tap(hand->box.centre());
             }

@@ -20,6 +20,10 @@ struct Box {
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// They share more than an edge.
+    bool overlaps(const Box& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
 };
 
 /// Maps one plane onto another. Depth is only scaled and shifted: it decides what is in front, nothing else.

@@ -6,12 +6,15 @@
 #include "engine/engine.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 namespace zestora {
 
 ENGINE_COMPONENT(UIBGScale);
 ENGINE_COMPONENT(AutoStretch);
 ENGINE_COMPONENT(KitchenCameraFit);
 ENGINE_COMPONENT(canvasScale);
+ENGINE_COMPONENT(ShrinkToWidth);
 
 namespace {
 
@@ -97,6 +100,13 @@ void KitchenCameraFit::onEnable() {
 
 void KitchenCameraFit::fit() {
     object().get<engine::Camera>().setOrthographicSize(std::max(smallestSize, kitchenWidth / screenAspect() / 2));
+}
+
+void ShrinkToWidth::fit() {
+    const float width = object().size().x;
+    const float room = object().parent() ? object().parent()->size().x : width;
+    const float scale = width > 0 ? std::min(1.0f, room / width) : 1.0f;
+    object().localScale = {scale, scale, 1};
 }
 
 void canvasScale::onCreate() {

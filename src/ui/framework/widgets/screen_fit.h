@@ -69,6 +69,16 @@ private:
     float smallestSize = 0;
 };
 
+/// Shrinks an interface object evenly on a screen too narrow for its whole width, and gives it back its size on a wider
+/// one. Its parent's width is the room.
+class ShrinkToWidth final : public engine::Component {
+private:
+    void onEnable() override { fit(); }
+    // After the canvas has taken a new size.
+    void lateUpdate() override { fit(); }
+    void fit();
+};
+
 /// Gives its canvas a lower reference resolution on a very wide screen.
 class canvasScale final : public engine::Component {
 private:

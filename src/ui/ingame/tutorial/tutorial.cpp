@@ -96,6 +96,10 @@ void UItutorial::lateUpdate() {
         watchButton();
     } else if (isShown(root) && tempStationObj) {
         focusOnStation(*tempStationObj);
+        // A customer who sits down or leaves during a step moves the orders that the speech box keeps clear of.
+        if (dialogbox->isActiveSelf() && visibleOrders().size() != ordersKeptClear) {
+            SetDialogBoxPosition();
+        }
     }
 }
 

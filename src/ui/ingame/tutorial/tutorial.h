@@ -110,6 +110,19 @@ private:
     void focusOnStation(const engine::Object& station);
     void focusOnButton();
     void SetDialogBoxPosition();
+    /// At one of the two waypoints, lowered and moved aside.
+    struct SpeechPlace {
+        bool atBottom = false;
+        float drop = 0;
+        float aside = 0;
+    };
+    void placeSpeech(const SpeechPlace& place);
+    /// The speech box and its speaker as placed, in the overlay's space.
+    engine::Box speechArea() const;
+    /// The hole and the hand, in the overlay's space.
+    std::vector<engine::Box> focusAreaOf(const engine::Object& focus) const;
+    /// The customers' order bubbles that show, in the overlay's space.
+    std::vector<engine::Box> visibleOrders() const;
 
     void GenerateElementsForMarketTut();
     void SetObjectsforUpgradeName();
@@ -138,6 +151,7 @@ private:
     std::string methodToCall;  ///< the name on the market lesson's card
     std::size_t lenghtFor = 0;
     float focusScale = 1;
+    std::size_t ordersKeptClear = 0;  ///< how many orders showed when the speech box was placed
     float unpressableSeconds = 0;
     bool hasDialog = false;
     bool isHoldLesson = false;

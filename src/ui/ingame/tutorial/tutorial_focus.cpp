@@ -1,13 +1,16 @@
 #include "actors/tables/customer_location.h"
+#include "actors/tables/seat.h"
 #include "economy/upgrade_card.h"
 #include "engine/anim/skeleton.h"
 #include "engine/engine.h"
 #include "engine/space/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kitchen/groups/table_ref.h"
 #include "ui/ingame/tutorial/tutorial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -21,6 +24,8 @@ constexpr engine::Vec3 pointerOffset{8.7f, -12.3f, 0};
 constexpr float stationMargin = 24;
 constexpr float smallestHole = 96;
 constexpr float coinPileReach = 1.1f;  ///< world units
+constexpr float speechGap = 12;
+constexpr float handReach = 24;
 
 std::vector<engine::Box> tapBoxesOf(const engine::Object& station) {
     if (const auto table = station.find<ckCustomerLocation>(); table && table->isCoinAvailable()) {
@@ -128,12 +133,6 @@ void UItutorial::SetDialogText(const std::optional<std::string>& text) {
 }
 
 void UItutorial::SetDialogBoxPosition() {
-    const auto& focus = circularFocus->isActiveSelf() ? circularFocus : rectangularFocus;
-    const bool atBottom = focus->rect().anchoredPosition.y > 0;
-    engine::Rect& box = dialogbox->rect();
-    box.anchorMin = box.anchorMax = box.pivot = {0.5f, atBottom ? 0 : 1};
-    box.anchoredPosition = atBottom ? BottomWaypointForTutorial : TopWaypointForTutorial;
-
     const bool onLeft = currentTutorial && currentTutorial->FlipSpeechCharacterToLeftSide;
     if (onLeft) {
         engine::logError("Flip to Left");
@@ -142,6 +141,103 @@ void UItutorial::SetDialogBoxPosition() {
     UserForFlipSpeechTutotial->localRotation.y = onLeft ? 180 : 0;
     moveToSide(speechBubbleArrow->object(), onLeft);
     moveToSide(*UserForFlipSpeechTutotial, onLeft);
+
+    // Below a high focus and above a low one; but a box over what the hand points at, or over the orders that the
+    // player has to read, would hide the lesson itself. Then it drops below the orders, moves aside from the focus,
+    // or goes to the other end, in that order.
+    const auto& focus = circularFocus->isActiveSelf() ? circularFocus : rectangularFocus;
+    const bool atBottom = focus->rect().anchoredPosition.y > 0;
+    const std::vector<engine::Box> focusArea = focusAreaOf(*focus);
+    const std::vector<engine::Box> orders = visibleOrders();
+    ordersKeptClear = orders.size();
+    const auto covers = [this](const std::vector<engine::Box>& boxes) {
+        const engine::Box speech = speechArea();
+        return std::ranges::any_of(boxes, [&speech](const engine::Box& box) { return speech.overlaps(box); });
+    };
+
+    placeSpeech({atBottom});
+    const engine::Box centred = speechArea();
+    const engine::Box room = dialogbox->parent()->localBox();
+    const bool focusOnLeft = focus->rect().anchoredPosition.x < 0;
+    const float aside = focusOnLeft ? std::max(0.0f, room.max.x - speechGap - centred.max.x)
+                                    : std::min(0.0f, room.min.x + speechGap - centred.min.x);
+    float drop = 0;
+    if (!atBottom && !orders.empty()) {
+        const float ordersBottom = std::ranges::min(orders, {}, [](const engine::Box& box) { return box.min.y; }).min.y;
+        drop = std::max(0.0f, centred.max.y - ordersBottom + speechGap);
+    }
+    const std::array<SpeechPlace, 6> places{{{atBottom},
+                                             {atBottom, drop},
+                                             {atBottom, 0, aside},
+                                             {atBottom, drop, aside},
+                                             {!atBottom},
+                                             {!atBottom, 0, aside}}};
+    for (const SpeechPlace& place : places) {
+        placeSpeech(place);
+        if (!covers(focusArea) && !covers(orders)) {
+            return;
+        }
+    }
+    // Nowhere in the clear: the orders may be hidden, the lesson may not.
+    for (const SpeechPlace& place : places) {
+        placeSpeech(place);
+        if (!covers(focusArea)) {
+            return;
+        }
+    }
+    placeSpeech({atBottom});
+}
+
+void UItutorial::placeSpeech(const SpeechPlace& place) {
+    engine::Rect& box = dialogbox->rect();
+    box.anchorMin = box.anchorMax = box.pivot = {0.5f, place.atBottom ? 0 : 1};
+    box.anchoredPosition = place.atBottom ? BottomWaypointForTutorial : TopWaypointForTutorial;
+    box.anchoredPosition += engine::Vec2(place.aside, -place.drop);
+}
+
+engine::Box UItutorial::speechArea() const {
+    // Worked out from the rectangles, since the box may still be popping in.
+    const engine::Rect& rect = dialogbox->rect();
+    const engine::Box room = dialogbox->parent()->localBox();
+    const engine::Vec2 pivot = room.min + room.size() * rect.anchorMin + rect.anchoredPosition;
+    engine::Box area = dialogbox->localBox();
+    if (const auto speaker = UserForFlipSpeechTutotial->find<engine::Skeleton>()) {
+        const engine::Box figure = UserForFlipSpeechTutotial->toParent().apply(speaker->bounds());
+        area = {glm::min(area.min, figure.min), glm::max(area.max, figure.max)};
+    }
+    return {area.min + pivot, area.max + pivot};
+}
+
+std::vector<engine::Box> UItutorial::focusAreaOf(const engine::Object& focus) const {
+    std::vector<engine::Box> area{focus.toParent().apply(focus.localBox())};
+    area.front().min -= speechGap;
+    area.front().max += speechGap;
+    if (const auto hand = focus.findChild("Pointer"); hand && hand->isActiveInHierarchy()) {
+        if (const auto skeleton = hand->find<engine::Skeleton>()) {
+            // The hand taps up and down; this pose is only one of its places.
+            engine::Box pose = besides(focus, hand->toWorld().apply(skeleton->bounds()));
+            area.push_back({pose.min - handReach, pose.max + handReach});
+        }
+    }
+    return area;
+}
+
+std::vector<engine::Box> UItutorial::visibleOrders() const {
+    std::vector<engine::Box> orders;
+    if (isUItutorial || !ckTableRef::instance) {
+        return orders;
+    }
+    for (const auto& place : ckTableRef::instance->tableRef) {
+        const auto seat = place ? place->find<ckSeat>() : nullptr;
+        const auto bubble = seat && seat->location ? seat->location->tableObject.root : nullptr;
+        if (!bubble || !bubble->isActiveInHierarchy()) {
+            continue;
+        }
+        if (const auto paper = bubble->findChild("Paper/Frame")) {
+            orders.push_back(besides(*dialogbox, paper->worldBox()));
+        }
+    }
+    return orders;
 }
 
 engine::Vec3 UItutorial::getPositionWithoutPivote(engine::Object& rect) {
