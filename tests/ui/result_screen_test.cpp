@@ -1,5 +1,6 @@
 #include "ui/ingame/result_screen.h"
 
+#include "actors/customers/customer_generator.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/ports/tutorial.h"
 #include "engine/space/collider.h"
@@ -120,6 +121,18 @@ TEST_F(ResultScreenTest, EverythingIsPaidWhenThePoolHasNoCoinLeft) {
     const int score = endLevelWith(3);
     play("wait 4\n" + std::string(watchVideo) + "wait 4");
     EXPECT_EQ(coins(), before + 2 * score + level().levelBojectiveBonusAmount);
+}
+
+TEST_F(ResultScreenTest, ServedCountsEveryoneWhoCame) {
+    openLevel();
+    startLevel();
+    // A lesson's customer was served on top of the level's own, and one of those left hungry.
+    ckCustomerGenerator& guests = *ckCustomerGenerator::cGenerator;
+    const int levelGuests = level().totalNumberOfCustomersToServe;
+    guests.TotalCustomersApper = levelGuests + 1;
+    guests.TotalServedCustomers = levelGuests;
+    endLevelWith(1);
+    play(fmt::format("until \"{}/{}\" 3", levelGuests, levelGuests + 1));
 }
 
 TEST_F(ResultScreenTest, StarEffectsGoOneByOneAndNoFurther) {

@@ -210,10 +210,13 @@ void UIResultScreen::showTotals(const Totals& view) const {
     view.coinsTxt->setText(std::to_string(coinsWithoutTip));
     view.timeLeft->setText(ingame::clockText(static_cast<int>(UIHUD::instance->ingameHud.time)));
 
-    // A lesson's customer and a premium item's come on top of the level's own.
-    const int served = ckCustomerGenerator::cGenerator->getTotalNumberOfCustomerServed();
+    // A lesson's customer and a premium item's come on top of the level's own: count everyone who came, so that a
+    // customer who left unserved is never hidden behind one of theirs.
+    const auto& guests = *ckCustomerGenerator::cGenerator;
+    const int served = guests.getTotalNumberOfCustomerServed();
     const int expected = LevelConfigure::instance->currentLevel.totalNumberOfCustomersToServe;
-    view.customerServed->setText(fmt::format("{}/{}", served, std::max(expected, served)));
+    const int came = std::max({expected, guests.getTotalNumberOfCustomerApperd(), served});
+    view.customerServed->setText(fmt::format("{}/{}", served, came));
 }
 
 void UIResultScreen::PlayNavigation() {
