@@ -21,7 +21,8 @@ template <class Loaded>
 class TextureCache {
 public:
     /// A renderer may hold on to what it drew last until it draws something else: `giveBack`, if there is one, makes it
-    /// let go of what the cache let go of, before the cache loads more.
+    /// let go of what the cache let go of, before the cache loads more. Once a frame is enough: after that, the
+    /// renderer holds only what it drew since.
     explicit TextureCache(std::function<Loaded(Bitmap)> upload, std::function<void()> giveBack = {})
         : upload(std::move(upload)), giveBack(std::move(giveBack)) {}
 
@@ -33,6 +34,7 @@ public:
     DrawList beginFrame(const DrawList& list) {
         ++frame;
         heapTrimmedNow = false;
+        givenBackNow = false;
         letGoOfOthers(list);
         bytesLoadedNow = 0;
         DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
@@ -112,7 +114,7 @@ private:
     }
 
     void givenBack() {
-        if (giveBack) {
+        if (giveBack && !std::exchange(givenBackNow, true)) {
             giveBack();
         }
     }
@@ -177,6 +179,7 @@ private:
     std::map<Key, Entry> entries;
     std::size_t bytesLoadedNow = 0;
     bool heapTrimmedNow = false;
+    bool givenBackNow = false;
     std::size_t frame = 0;
 };
 
