@@ -9,9 +9,13 @@
 #include "support/world_test.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -257,5 +261,80 @@ TEST_F(Drawing, PicturesNotDrawnLatelyMakeRoomForTheNextKitchen) {
     draw(both);
     EXPECT_EQ(loaded, 2 * kitchenPictures);
 }
+
+TEST_F(Drawing, WhatTheCacheLetsGoIsGivenBackBeforeItLoadsMore) {
+    constexpr int side = 512;  // a MiB each
+    constexpr int comfortablePictures = 24;
+    const auto pictures = [](int count) {
+        std::vector<Batch> made;
+        for (int i = 0; i < count; ++i) {
+            made.push_back({makeTexture([] { return Bitmap(side, side); })});
+        }
+        return made;
+    };
+    std::vector<std::string> events;
+    TextureCache<int> cache([&events](const Bitmap&) { return events.emplace_back("load"), 0; },
+                            [&events] { events.emplace_back("give back"); });
+    const auto draw = [&cache](const std::vector<Batch>& batches) {
+        cache.beginFrame({});
+        for (const Batch& batch : batches) {
+            cache.get(batch);
+        }
+    };
+
+    // A backdrop that nobody can draw again, and the next one.
+    std::vector<Batch> backdrop = pictures(1);
+    const std::vector<Batch> next = pictures(1);
+    draw(backdrop);
+    backdrop.clear();
+    draw(next);
+    EXPECT_EQ(events, (std::vector<std::string>{"load", "give back", "load"}));
+
+    // Past comfort, room is made for a picture of the same frame before it is loaded.
+    events.clear();
+    const std::vector<Batch> full = pictures(comfortablePictures - 1);
+    draw(full);
+    const std::vector<Batch> more = pictures(1);
+    draw(more);
+    EXPECT_EQ(events.back(), "load");
+    EXPECT_EQ(events.at(events.size() - 2), "give back");
+    EXPECT_EQ(std::ranges::count(events, "give back"), 1);
+}
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+/// Only the C library's own allocator keeps freed pages, and only it can be told to give them back.
+TEST_F(Drawing, TheHeapIsTrimmedBeforeAPictureIsLoaded) {
+    const auto residentMiB = [] {
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages >> pages;
+        return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    // Small blocks, freed but for every 32nd, leave holes that no ordinary free gives back.
+    constexpr std::size_t block = 16 << 10;
+    constexpr std::size_t blocks = 2048;  // 32 MiB
+    constexpr std::size_t kept = 32;
+    std::vector<std::unique_ptr<char[]>> heap;
+    for (std::size_t i = 0; i < blocks; ++i) {
+        heap.push_back(std::make_unique<char[]>(block));
+        std::fill_n(heap.back().get(), block, 'x');
+    }
+    for (std::size_t i = 0; i < blocks; ++i) {
+        if (i % kept != 0 && i != blocks - 1) {
+            heap[i].reset();
+        }
+    }
+    const double before = residentMiB();
+    double whileLoading = 0;
+    const Batch picture{makeTexture([&] {
+        whileLoading = residentMiB();
+        return Bitmap(1, 1);
+    })};
+    TextureCache<int> cache([](const Bitmap&) { return 0; });
+    cache.beginFrame({});
+    cache.get(picture);
+    EXPECT_LT(whileLoading, before - 16);
+}
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,11 @@ void keepLargeBlocksApart();
 template <class Loaded>
 class TextureCache {
 public:
-    explicit TextureCache(std::function<Loaded(Bitmap)> upload) : upload(std::move(upload)) {}
+    /// A renderer may hold on to what it drew last until it draws something else: `giveBack`, if there is one, makes it
+    /// let go of what the cache let go of, before the cache loads more. Once a frame is enough: after that, the
+    /// renderer holds only what it drew since.
+    explicit TextureCache(std::function<Loaded(Bitmap)> upload, std::function<void()> giveBack = {})
+        : upload(std::move(upload)), giveBack(std::move(giveBack)) {}
 
     /// Loads the batch's texture if need be. One that cannot be loaded counts a failure and is transparent.
     const Loaded& get(const Batch& batch) { return entryFor(batch).loaded; }
@@ -28,6 +33,8 @@ public:
     /// so a kitchen is ready when the menu over it closes.
     DrawList beginFrame(const DrawList& list) {
         ++frame;
+        heapTrimmedNow = false;
+        givenBackNow = false;
         letGoOfOthers(list);
         bytesLoadedNow = 0;
         DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
@@ -88,8 +95,12 @@ private:
                    (before > comfortableBytes && idleFrames * each.second.bytes > byteFramesKeptWhenFull);
         });
         makeRoom(0);
-        if (before - bytesHeld() + bytesLoadedNow > bytesWorthReturning) {
-            returnFreedMemory();
+        const std::size_t after = bytesHeld();
+        if (after < before) {
+            givenBack();
+        }
+        if (before - after + bytesLoadedNow > bytesWorthReturning) {
+            trimHeap();
         }
     }
 
@@ -97,9 +108,29 @@ private:
     /// as a backdrop. Past comfort, what was drawn least lately goes first, until `more` bytes fit; what this frame
     /// draws stays.
     void makeRoom(std::size_t more) {
+        if (evictFor(more)) {
+            givenBack();
+        }
+    }
+
+    void givenBack() {
+        if (giveBack && !std::exchange(givenBackNow, true)) {
+            giveBack();
+        }
+    }
+
+    /// What the heap keeps of the last frames would otherwise lie under the pictures that this one loads.
+    void trimHeap() {
+        if (!std::exchange(heapTrimmedNow, true)) {
+            returnFreedMemory();
+        }
+    }
+
+    /// Whether anything went.
+    bool evictFor(std::size_t more) {
         std::size_t held = bytesHeld();
         if (held + more <= comfortableBytes) {
-            return;
+            return false;
         }
         std::vector<typename std::map<Key, Entry>::iterator> idle;
         for (auto each = entries.begin(); each != entries.end(); ++each) {
@@ -108,6 +139,7 @@ private:
             }
         }
         std::ranges::sort(idle, {}, [](const auto& each) { return each->second.lastFrame; });
+        const std::size_t before = held;
         for (const auto& each : idle) {
             if (held + more <= comfortableBytes) {
                 break;
@@ -115,11 +147,13 @@ private:
             held -= each->second.bytes;
             entries.erase(each);
         }
+        return held < before;
     }
 
     Entry& entryFor(const Batch& batch) {
         auto found = entries.find(keyOf(batch));
         if (found == entries.end()) {
+            trimHeap();
             Bitmap pixels = pixelsFor(batch);
             const Silhouette silhouette = Silhouette::of(pixels);
             const std::size_t bytes = pixels.pixels.size() * sizeof(Pixel);
@@ -141,8 +175,11 @@ private:
     }
 
     std::function<Loaded(Bitmap)> upload;
+    std::function<void()> giveBack;
     std::map<Key, Entry> entries;
     std::size_t bytesLoadedNow = 0;
+    bool heapTrimmedNow = false;
+    bool givenBackNow = false;
     std::size_t frame = 0;
 };
 

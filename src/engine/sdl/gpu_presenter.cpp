@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <span>
 
 namespace engine {
@@ -36,7 +37,7 @@ SDL_Rect toRect(const Box& box) {
 
 class GpuPresenter final : public Presenter {
 public:
-    explicit GpuPresenter(GpuRenderer created) : renderer(std::move(created)) {}
+    explicit GpuPresenter(GpuRenderer created) : renderer(std::move(created)), clearDot(upload(Bitmap(1, 1))) {}
 
     /// SDL names only its back end; OpenGL knows the card.
     std::string deviceName() const override {
@@ -74,6 +75,7 @@ public:
     void forgetTextures() override {
         textures.clear();
         blurChain.clear();
+        clearDot = upload(Bitmap(1, 1));
     }
 
 private:
@@ -88,6 +90,16 @@ private:
         SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * int{sizeof(Pixel)});
         SDL_SetTextureBlendMode(texture.get(), premultipliedBlending());
         return texture;
+    }
+
+    /// OpenGL keeps a texture that was drawn with until it draws with another, though it was destroyed, and so a frame
+    /// that swaps one backdrop for another would hold both. A clear pixel, drawn before the frame clears the screen,
+    /// makes it let go.
+    void giveBackTextures() {
+        constexpr std::array<SDL_Vertex, 3> corner{
+            {{{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1, 0}, {0, 0, 0, 0}, {1, 0}}, {{0, 1}, {0, 0, 0, 0}, {0, 1}}}};
+        SDL_RenderGeometry(renderer.get(), clearDot.get(), corner.data(), static_cast<int>(corner.size()), nullptr, 0);
+        SDL_RenderFlush(renderer.get());
     }
 
     void clear(Pixel color) {
@@ -141,7 +153,9 @@ private:
     }
 
     GpuRenderer renderer;
-    TextureCache<GpuTexture> textures{[this](const Bitmap& bitmap) { return upload(bitmap); }};
+    GpuTexture clearDot;
+    TextureCache<GpuTexture> textures{[this](const Bitmap& bitmap) { return upload(bitmap); },
+                                      [this] { giveBackTextures(); }};
     std::vector<GpuTexture> blurChain;
     Vec2 blurredSize{0};
 };
