@@ -26,6 +26,15 @@ void UIMarket::UpdateButtons() const {
     foodbutn->interactable = isFoodCardinMarket;
     decorbutn->interactable = isDecorCardinMarket;
     recommendbutn->interactable = isRecommedCardinMarket;
+    // A tab with nothing in it yet is locked: its picture turns grey by itself, and a lock takes its icon's place.
+    for (const auto& button : tabButtons()) {
+        const engine::Ref<engine::Object> lock = button->object().findChild("Lock");
+        const engine::Ref<engine::Object> icon = button->object().findChild("Icon");
+        if (lock && icon) {
+            lock->setActive(!button->interactable);
+            icon->setActive(button->interactable);
+        }
+    }
 }
 
 void UIMarket::ResizeBtns(const engine::Ref<engine::Button>& selected) const {

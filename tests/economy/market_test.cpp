@@ -16,6 +16,12 @@
 namespace zestora {
 namespace {
 
+/// A locked tab wears a lock in place of its icon.
+bool isLocked(const engine::Ref<engine::Button>& tab) {
+    const engine::Ref<engine::Object> lock = tab->object().findChild("Lock");
+    return lock && lock->isActiveSelf() && !tab->object().findChild("Icon")->isActiveSelf();
+}
+
 TEST_F(Market, EveryNorthernStepCanBeBoughtOnceForItsPriceAndIsKept) {
     constexpr int priceOfEverything = 176'300;
     open(60, R"({"_coins": 176400})");
@@ -189,6 +195,7 @@ TEST_F(Market, ComingBackOpensTheUpgradesTabAndLeavesTheGoldTabAlone) {
     };
     EXPECT_TRUE(market.recommendedMarket->isActiveSelf());
     EXPECT_EQ(goldTab(), "Upgrades");
+    EXPECT_FALSE(isLocked(market.decorbutn));
     play("tap FoodTab\nwait 0.3\ntap GemGroup/Plus\nuntil GemPage 1\nwait 0.5\nback\nuntil UIMarket/Close 1");
     EXPECT_TRUE(market.recommendedMarket->isActiveSelf());
     EXPECT_EQ(goldTab(), "Food");
@@ -244,6 +251,16 @@ TEST_F(Market, RecommendationsSkipWhatTheKitchenCannotSell) {
     ASSERT_EQ(market.GetRecomandedList().size(), 1u);
     EXPECT_EQ(market.RecommendedCards.front()->root->name, "Paneer");
     EXPECT_FALSE(market.RecommendedCards.at(1)->root->isActiveSelf());
+}
+
+TEST_F(Market, ATabWithNothingInItYetShowsALockAndSwallowsItsTap) {
+    open(5, "{}");
+    const UIMarket& market = *uiRoot().market;
+    EXPECT_TRUE(isLocked(market.decorbutn));
+    EXPECT_FALSE(isLocked(market.applianceBtn) || isLocked(market.foodbutn));
+    play("tap ApplianceTab\nwait 0.3");
+    EXPECT_THROW(play("tap DecorTab"), drive::StepError);
+    EXPECT_TRUE(market.applianceMarket->isActiveSelf());
 }
 
 TEST_F(Market, BeforeTheSecondWinItClosesItselfWithoutALesson) {

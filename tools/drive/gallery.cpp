@@ -7,7 +7,7 @@
 
 namespace drive {
 
-void takeGallery(const LaunchOptions& options, const std::string& folder) {
+void takeGallery(const LaunchOptions& options, const std::string& folder, float smallText) {
     // In a build folder, data/ is a link into the source tree.
     const std::filesystem::path sources =
         std::filesystem::canonical(engine::findContentFolder() + "/data").parent_path();
@@ -17,6 +17,7 @@ void takeGallery(const LaunchOptions& options, const std::string& folder) {
         Playthrough playthrough(options);
         Script script(playthrough);
         script.shotFolder = folder;
+        script.smallTextLimit = smallText;
         script.runFile(scripts / file);
     }
 }

@@ -35,6 +35,7 @@ private:
     drive::CampaignOptions campaign;
     bool verifies = false;
     int killCount = 0;
+    float smallText = 0;
     std::optional<drive::Playthrough> game;
     std::function<void()> chosenWork;
     formats::Json figures{{"failures", 0}};
@@ -90,10 +91,11 @@ void Driver::addCommands() {
         figures["times_real_time"] = result.timesRealTime;
     });
 
-    command("gallery", "Save a picture of every screen, popup and kitchen",
-            [this] { drive::takeGallery(options, path); })
-        .add_option("folder", path)
-        ->required();
+    CLI::App& gallery = command("gallery", "Save a picture of every screen, popup and kitchen",
+                                [this] { drive::takeGallery(options, path, smallText); });
+    gallery.add_option("folder", path)->required();
+    gallery.add_option("--small-text", smallText,
+                       "List the texts in each picture that are fewer pixels high than this");
 }
 
 void Driver::runMonkey() {

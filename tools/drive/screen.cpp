@@ -179,4 +179,16 @@ std::string describeScreen() {
     return screen.dump(-1, ' ', false, formats::Json::error_handler_t::replace);
 }
 
+std::vector<std::string> smallTexts(float pixels, const std::vector<std::string>& besides) {
+    std::vector<std::string> found;
+    for (const engine::VisibleText& text : engine::visibleTexts()) {
+        const std::string path = text.object->path();
+        const auto isExcused = [&](const std::string& name) { return path.find(name) != std::string::npos; };
+        if (text.pixelSize < pixels && std::ranges::none_of(besides, isExcused)) {
+            found.push_back(fmt::format("{:.1f} px \"{:.40}\" {}", text.pixelSize, formats::trimmed(text.text), path));
+        }
+    }
+    return found;
+}
+
 }  // namespace drive

@@ -34,4 +34,8 @@ engine::Object& findAnyObject(std::string_view path);
 /// One line of JSON: the game state, the visible texts and the reachable controls.
 std::string describeScreen();
 
+/// The visible texts whose letters are under so many pixels high, with their sizes, one a line. Those within an object
+/// whose path holds one of `besides` are left out.
+std::vector<std::string> smallTexts(float pixels, const std::vector<std::string>& besides = {});
+
 }  // namespace drive

@@ -10,6 +10,8 @@
 #include "formats/files.h"
 #include "formats/text.h"
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -106,6 +108,7 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
         {"where", &Script::where},
         {"expect", &Script::expect},
         {"shot", &Script::shot},
+        {"legible", &Script::legible},
     };
     return table;
 }
@@ -224,6 +227,20 @@ void Script::expect(const Arguments& arguments) {
 void Script::shot(const Arguments& arguments) {
     playthrough.game();
     engine::Offscreen::savePng(std::filesystem::path(shotFolder) / arguments.word(0));
+    if (smallTextLimit > 0) {
+        for (const std::string& text : smallTexts(smallTextLimit)) {
+            fmt::print("{}: {}\n", arguments.word(0), text);
+        }
+    }
+}
+
+void Script::legible(const Arguments& arguments) {
+    playthrough.game();
+    const std::vector<std::string> besides(arguments.words.begin() + 1, arguments.words.end());
+    const std::vector<std::string> small = smallTexts(arguments.number(0), besides);
+    if (!small.empty()) {
+        throw StepError(fmt::format("{} texts are too small:\n  {}", small.size(), fmt::join(small, "\n  ")));
+    }
 }
 
 }  // namespace drive

@@ -18,6 +18,9 @@ public:
     /// Where pictures with relative names go.
     std::string shotFolder = ".";
 
+    /// When above 0, each picture is followed by a list of the texts in it whose letters are fewer pixels high.
+    float smallTextLimit = 0;
+
 private:
     /// A line's words after the command; quotes keep several words together.
     struct Arguments {
@@ -40,6 +43,7 @@ private:
     void where(const Arguments& arguments);
     void expect(const Arguments& arguments);
     void shot(const Arguments& arguments);
+    void legible(const Arguments& arguments);
 
     Playthrough& playthrough;
     std::string scriptFolder = ".";

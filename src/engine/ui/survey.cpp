@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 namespace engine {
 namespace {
 
@@ -25,7 +27,9 @@ std::vector<VisibleText> visibleTexts() {
             continue;
         }
         if (const auto box = screenBox(text.bounds(), appearance)) {
-            texts.push_back({text.object(), std::move(words), *box});
+            const Affine toScreen = worldToScreen() * appearance.toWorld;
+            const float pixelSize = text.shownSize() * glm::length(toScreen.yAxis);
+            texts.push_back({text.object(), std::move(words), *box, pixelSize});
         }
     }
     return texts;

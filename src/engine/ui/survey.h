@@ -11,6 +11,7 @@ struct VisibleText {
     Ref<Object> object;
     std::string text;  ///< without markup
     Box box;
+    float pixelSize = 0;  ///< of its letters on the screen, once shrunk to fit
 };
 
 struct Pressable {

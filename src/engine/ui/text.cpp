@@ -44,6 +44,10 @@ Vec2 Text::preferredSize(float width) const {
     return TextLayout(content, unshrunk, color, {width / unit, 0}).size() * unit;
 }
 
+float Text::shownSize() const {
+    return TextLayout(content, *this, color, object().size()).fontSize() * object().unitsPerPixel();
+}
+
 void Text::draw(Painter& painter) {
     if (content.empty()) {
         return;

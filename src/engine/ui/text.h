@@ -22,6 +22,9 @@ public:
     /// The room it needs at full size, in local units, when wrapped at `width` (0: only at line breaks).
     Vec2 preferredSize(float width = 0) const;
 
+    /// The size its letters are drawn at, in local units, once shrunk to fit its rectangle.
+    float shownSize() const;
+
     void draw(Painter& painter) override;
     Box bounds() const override;
     Color tint() const override { return Color{}.withAlpha(color.a); }
