@@ -174,6 +174,15 @@ TEST_F(Market, APurchaseMovesBothCardsOfTheItemAndUsesUpItsRecommendation) {
     EXPECT_FALSE(uiRoot().market->isRecommenedeAvailable());
 }
 
+TEST_F(Market, TheRecommendedRowClosesUpOverACardThatIsUsedUp) {
+    open(4, R"({"_coins": 5000})");
+    const auto left = [](const char* card) { return drive::findTarget(card)->box.min.x; };
+    const float first = left("RecommendedList/Tandoor/UpgradeButton");
+    play("tap RecommendedList/Tandoor/UpgradeButton\nwait 1.5");
+    ASSERT_FALSE(drive::findTarget("RecommendedList/Tandoor/UpgradeButton"));
+    EXPECT_EQ(left("RecommendedList/Mustard Green/UpgradeButton"), first);
+}
+
 TEST_F(Market, ComingBackOpensTheUpgradesTabAndLeavesTheGoldTabAlone) {
     open(12, R"({"CuisinData": [{"listUiTutorialID": [2, 3, 10, 13]}]})");
     const UIMarket& market = *uiRoot().market;
