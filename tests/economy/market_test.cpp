@@ -183,6 +183,13 @@ TEST_F(Market, TheRecommendedRowClosesUpOverACardThatIsUsedUp) {
     EXPECT_EQ(left("RecommendedList/Mustard Green/UpgradeButton"), first);
 }
 
+TEST_F(Market, TheChallengesBoardShowsTheOnlyCloseButton) {
+    open(8, "{}");
+    play("tap Challenges\nwait 1");
+    EXPECT_FALSE(drive::findTarget("UIMarket/Close"));
+    play("tap UIDailyChallengePopUp/Board/Close\nuntil UIMarket/Close 1\ntap UIMarket/Close\ngone UIMarket/Root 1");
+}
+
 TEST_F(Market, ComingBackOpensTheUpgradesTabAndLeavesTheGoldTabAlone) {
     open(12, R"({"CuisinData": [{"listUiTutorialID": [2, 3, 10, 13]}]})");
     const UIMarket& market = *uiRoot().market;
