@@ -146,6 +146,7 @@ private:
     void showTitle(Tab tab) const;
     bool selectTab(Tab tab);
     void openPanel(Tab tab);
+    void closeUpRow(Tab tab);
 
     void buildTabs(EnumCusine cuisine);
     void loadAnimations(EnumCusine cuisine);

@@ -140,6 +140,7 @@ void UIMarket::SetRecommendWindowStatus() {
     // By the cards, not the marks: a fully upgraded card goes with marks to spare.
     isAnyRecommedAvailable = isRecommenedeAvailable();
     recomendedNoUpgradeMsg->setActive(!isAnyRecommedAvailable);
+    closeUpRow(Tab::Recommended);
 }
 
 bool UIMarket::isRecommenedeAvailable() const {

@@ -81,6 +81,15 @@ void UIMarket::openPanel(Tab tab) {
     recommendedRibbin->setActive(tab == Tab::Recommended);
 }
 
+void UIMarket::closeUpRow(Tab tab) {
+    // The cards that are left move over the one that went, and the row stays where the player had scrolled it.
+    const engine::Ref<engine::Object> panel = tabPanels().at(static_cast<std::size_t>(tab));
+    auto& scroll = panel->get<engine::ScrollView>();
+    const engine::Vec2 offset = scroll.offset();
+    panel->findInChildren<UIScaleDelta>()->CalculateChild();
+    scroll.setOffset(offset);
+}
+
 void UIMarket::OnApplianceMarketButn() {
     reportLessonStep(applianceLesson, Screens::Tutorial_KitchenUpgradeTab_Select);
     selectTab(Tab::Appliance);

@@ -6,8 +6,10 @@
 #include "core/ports/hud.h"
 #include "economy/iap_data.h"
 #include "economy/insufficient_gems_popup.h"
+#include "economy/market.h"
 #include "engine/anim/particles.h"
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "liveops/daily_challange.h"
 #include "liveops/daily_challenge_card.h"
@@ -33,6 +35,13 @@ constexpr float closeDelay = 0.01f;
 
 dcOperationManager& manager() {
     return *dcOperationManager::instance;
+}
+
+/// The board lies over the market's panel, close button beside close button: only the board's may show.
+void showMarketClose(bool isVisible) {
+    if (const engine::Ref<UIMarket>& market = uiRoot().market) {
+        market->closeBtn->object().setActive(isVisible);
+    }
 }
 
 const DailyChallengeData& rules() {
@@ -96,6 +105,7 @@ void UIDailyChallengePopUp::Show() {
     dcOperationManager::updateDailyChallaneUI();
     ui.playSound(ui.uiAudio.uiPopupIn);
     UIMonoProperty::Show();
+    showMarketClose(false);
     ui.dailyChallange->animateButton("Out");
     ToogleReRollButtons(rules().enableReroll, true);
 }
@@ -103,6 +113,7 @@ void UIDailyChallengePopUp::Show() {
 void UIDailyChallengePopUp::Hide() {
     UIRoot& ui = uiRoot();
     UIMonoProperty::Hide();
+    showMarketClose(true);
     ui.hud->SetHUDGemAdsButton();
     ui.playSound(ui.uiAudio.uiPopupOut);
     for (const auto& panel : {reRollPopup, oOGPopup, oORPopup}) {

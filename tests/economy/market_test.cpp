@@ -180,6 +180,22 @@ TEST_F(Market, APurchaseMovesBothCardsOfTheItemAndUsesUpItsRecommendation) {
     EXPECT_FALSE(uiRoot().market->isRecommenedeAvailable());
 }
 
+TEST_F(Market, TheRecommendedRowClosesUpOverACardThatIsUsedUp) {
+    open(4, R"({"_coins": 5000})");
+    const auto left = [](const char* card) { return drive::findTarget(card)->box.min.x; };
+    const float first = left("RecommendedList/Tandoor/UpgradeButton");
+    play("tap RecommendedList/Tandoor/UpgradeButton\nwait 1.5");
+    ASSERT_FALSE(drive::findTarget("RecommendedList/Tandoor/UpgradeButton"));
+    EXPECT_EQ(left("RecommendedList/Mustard Green/UpgradeButton"), first);
+}
+
+TEST_F(Market, TheChallengesBoardShowsTheOnlyCloseButton) {
+    open(8, "{}");
+    play("tap Challenges\nwait 1");
+    EXPECT_FALSE(drive::findTarget("UIMarket/Close"));
+    play("tap UIDailyChallengePopUp/Board/Close\nuntil UIMarket/Close 1\ntap UIMarket/Close\ngone UIMarket/Root 1");
+}
+
 TEST_F(Market, ComingBackOpensTheUpgradesTabAndLeavesTheGoldTabAlone) {
     open(12, R"({"CuisinData": [{"listUiTutorialID": [2, 3, 10, 13]}]})");
     const UIMarket& market = *uiRoot().market;
