@@ -301,6 +301,72 @@ TEST_F(Drawing, WhatTheCacheLetsGoIsGivenBackBeforeItLoadsMore) {
     EXPECT_EQ(std::ranges::count(events, "give back"), 1);
 }
 
+TEST_F(Drawing, AHiddenScreenIsReadiedUntilItHasShownAMoment) {
+    Object& screen = show(R"({"active": false, "rect": "fill", "children": [
+        {"rect": {"size": [40, 40]}, "components": {"Image": {"sprite": "ui/kit/panel_cream"}}},
+        {"rect": {"size": [40, 10]}, "active": false, "components": {"Image": {"sprite": "ui/icons/coin"}}},
+        {"rect": {"size": [80, 20]}, "components": {"Text": {"text": "LEVEL 3"}}}]})");
+    std::set<Texture> drawn;
+    int loads = 0;
+    TextureCache<int> cache([&loads](const Bitmap&) { return ++loads; });
+    const auto frame = [&] {
+        const DrawList list = drawScene();
+        for (const Batch& batch : cache.beginFrame(list).batches) {
+            cache.get(batch);
+            drawn.insert(batch.texture);
+        }
+        return list;
+    };
+
+    readyAhead(screen);
+    const DrawList hidden = frame();
+    EXPECT_TRUE(hidden.batches.empty()) << "nothing of it is drawn";
+    std::set<Texture> named;
+    for (const Batch& batch : hidden.ahead) {
+        named.insert(batch.texture);
+    }
+    EXPECT_EQ(named.size(), 2u) << "both pictures, the hidden one too, but not the lettering";
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+
+    // The frame that opens it draws its pictures, smaller ones too, without loading them.
+    const int readied = loads;
+    screen.setActive(true);
+    screen.localScale = {0.15f, 0.15f, 1};
+    frame();
+    screen.localScale = Vec3(1);
+    frame();
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(loads - readied, 2) << "only the lettering, at both sizes";
+
+    stepFrames(60);
+    EXPECT_FALSE(frame().ahead.empty());
+    stepFrames(1);
+    EXPECT_TRUE(frame().ahead.empty());
+
+    screen.setActive(false);
+    readyAhead(screen);
+    EXPECT_FALSE(drawScene().ahead.empty());
+    stopReadying(screen);
+    EXPECT_TRUE(drawScene().ahead.empty());
+}
+
+TEST_F(Drawing, PicturesShownSmallCountTheirWholeDecodingWhenReadiedAhead) {
+    int loads = 0;
+    TextureCache<int> cache([&loads](const Bitmap&) { return ++loads; });
+    DrawList list;
+    for (int i = 0; i < 3; ++i) {
+        list.ahead.push_back({makeTexture([] { return Bitmap(512, 512); }), 2});  // 64 KiB, decoded from 1 MiB
+    }
+    for (int frame = 1; frame <= 3; ++frame) {
+        cache.beginFrame(list);
+        EXPECT_EQ(loads, frame);
+    }
+    cache.beginFrame(list);
+    EXPECT_EQ(loads, 3) << "what is named stays";
+}
+
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 /// Only the C library's own allocator keeps freed pages, and only it can be told to give them back.
 TEST_F(Drawing, TheHeapIsTrimmedBeforeAPictureIsLoaded) {

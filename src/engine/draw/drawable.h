@@ -15,6 +15,9 @@ public:
     /// Paints in the object's local space. It is called only when somebody looks, so the game must not depend on it.
     virtual void draw(Painter& painter) = 0;
 
+    /// Paints for a painter that readies pictures ahead of a hidden screen: `draw` unless that would be no use.
+    virtual void drawAhead(Painter& painter) { draw(painter); }
+
     /// What it covers, in the object's local space.
     virtual Box bounds() const = 0;
 

@@ -71,6 +71,14 @@ void Painter::patch(const Texture& texture, const Box& area, const Box& uv, floa
 
 void Painter::fan(const Texture& texture, std::span<const Corner> corners, float texelsPerUnit, Color tint,
                   Blend blend) {
+    if (readiesOnly) {
+        // A screen often opens by growing, and shows smaller copies first.
+        for (int reduction = reductionFor(texelsPerUnit / pixelsPerUnit());
+             texture && corners.size() >= 3 && reduction <= deepestReduction; ++reduction) {
+            list.ahead.push_back({texture, reduction});
+        }
+        return;
+    }
     const Pixel color = vertexColor(baseTint * tint, blend);
     if (corners.size() < 3 || color == Pixel{} || !isVisible(corners)) {
         return;

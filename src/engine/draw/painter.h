@@ -26,6 +26,13 @@ public:
     Painter(DrawList& list, const Affine& toScreen, Color tint, const Box& clip)
         : list(list), toPixels(toScreen), baseTint(tint), clip(clip) {}
 
+    /// One that only names, in the list's `ahead`, the pictures that it would draw where and however faintly.
+    static Painter readying(DrawList& list, const Affine& toScreen) {
+        Painter painter(list, toScreen, {}, {});
+        painter.readiesOnly = true;
+        return painter;
+    }
+
     /// `placement` maps the picture's px, counted from its pivot with y up, to local space. None draws nothing.
     void sprite(const Sprite& picture, const Affine& placement, Color tint = {}, Blend blend = Blend::Normal);
 
@@ -48,6 +55,7 @@ private:
     Affine toPixels;
     Color baseTint;
     Box clip;
+    bool readiesOnly = false;
 };
 
 }  // namespace engine

@@ -13,30 +13,37 @@ namespace {
 struct Walk {
     StageFor purpose;
     bool (*wanted)(Component&);
+    bool hiddenToo = false;  ///< every object and every enabled component, whether it is active or not
     std::vector<Staged> found;
 
     void visitChildren(const Object& parent, const Appearance& appearance) {
         for (int i = 0; i < parent.childCount(); ++i) {
-            if (parent.child(i).isActiveSelf()) {
+            if (hiddenToo || parent.child(i).isActiveSelf()) {
                 visit(parent.child(i), appearance);
             }
         }
     }
 
     void visit(const Object& object, Appearance appearance) {
-        appearance.toWorld = appearance.toWorld * object.toParent();
-        applyModifiers(object, appearance);
+        enter(object, appearance);
         for (const auto& component : object.components()) {
-            if (component->isRunning() && wanted(*component)) {
+            if (counts(*component) && wanted(*component)) {
                 found.push_back({component.get(), appearance});
             }
         }
         visitChildren(object, appearance);
     }
 
+    void enter(const Object& object, Appearance& appearance) const {
+        appearance.toWorld = appearance.toWorld * object.toParent();
+        applyModifiers(object, appearance);
+    }
+
+    bool counts(const Component& component) const { return hiddenToo ? component.isEnabled() : component.isRunning(); }
+
     void applyModifiers(const Object& object, Appearance& appearance) const {
         for (const auto& component : object.components()) {
-            if (!component->isRunning() || !isA<Modifier>(*component)) {
+            if (!counts(*component) || !isA<Modifier>(*component)) {
                 continue;
             }
             const auto* modifier = static_cast<const Modifier*>(component.get());
@@ -63,6 +70,21 @@ std::vector<Staged> stage(StageFor purpose, bool (*wanted)(Component&)) {
     Walk walk{purpose, wanted};
     walk.visitChildren(sceneRoot(), {.clip = mainView()});
     std::stable_sort(walk.found.begin(), walk.found.end(), isBehind);
+    return std::move(walk.found);
+}
+
+std::vector<Staged> stageHidden(const Object& root, bool (*wanted)(Component&)) {
+    std::vector<const Object*> above;
+    for (const Object* each = root.container(); each != nullptr && each != &sceneRoot(); each = each->container()) {
+        above.push_back(each);
+    }
+    Walk walk{StageFor::Drawing, wanted};
+    Appearance appearance{.clip = mainView()};
+    for (auto each = above.rbegin(); each != above.rend(); ++each) {
+        walk.enter(**each, appearance);
+    }
+    walk.hiddenToo = true;
+    walk.visit(root, appearance);
     return std::move(walk.found);
 }
 

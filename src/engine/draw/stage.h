@@ -39,6 +39,10 @@ std::vector<Staged> stage(StageFor purpose) {
     return stage(purpose, [](Component& component) { return isA<T>(component); });
 }
 
+/// What `wanted` accepts under `root`, unsorted, as it would appear to the eye if all of it were active: hidden objects
+/// and the enabled components on them count too.
+std::vector<Staged> stageHidden(const Object& root, bool (*wanted)(Component&));
+
 /// What two boxes share; it has no area when they do not meet.
 Box intersection(const Box& a, const Box& b);
 bool hasArea(const Box& box);

@@ -29,18 +29,22 @@ public:
     /// Loads the batch's texture if need be. One that cannot be loaded counts a failure and is transparent.
     const Loaded& get(const Batch& batch) { return entryFor(batch).loaded; }
 
-    /// Answers with what of the frame has to be drawn. What is hidden is loaded too, but only a little in each frame:
-    /// so a kitchen is ready when the menu over it closes.
+    /// Answers with what of the frame has to be drawn. What is hidden is loaded too, and then what the list readies
+    /// `ahead`, but only a little in each frame: so a kitchen is ready when the menu over it closes, and a screen's
+    /// pictures when it opens. Both stay while they are named.
     DrawList beginFrame(const DrawList& list) {
         ++frame;
         heapTrimmedNow = false;
         givenBackNow = false;
         letGoOfOthers(list);
         bytesLoadedNow = 0;
+        bytesDecodedNow = 0;
         DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
-        for (const Batch& batch : list.batches) {
-            if (batch.texture && bytesLoadedNow < bytesLoadedAhead) {
-                entryFor(batch);
+        for (const auto* batches : {&list.batches, &list.ahead}) {
+            for (const Batch& batch : *batches) {
+                if (batch.texture && bytesDecodedNow < bytesDecodedAhead) {
+                    entryFor(batch);
+                }
             }
         }
         return shown;
@@ -52,7 +56,7 @@ private:
     static constexpr std::size_t comfortableBytes = std::size_t{24} << 20;
     static constexpr std::size_t byteFramesKeptWhenFull = std::size_t{6} << 20;
     static constexpr std::size_t bytesWorthReturning = std::size_t{4} << 20;
-    static constexpr std::size_t bytesLoadedAhead = std::size_t{512} << 10;
+    static constexpr std::size_t bytesDecodedAhead = std::size_t{512} << 10;
     static constexpr std::size_t framesKept = std::size_t{60} * 30;
 
     struct Key {
@@ -83,9 +87,11 @@ private:
     /// Of what nobody can draw again, and of what was not drawn for a while: sooner when there is much, and the sooner
     /// the larger it is. One backdrop thus leaves before the next is loaded.
     void letGoOfOthers(const DrawList& list) {
-        for (const Batch& batch : list.batches) {
-            if (const auto found = entries.find(keyOf(batch)); found != entries.end()) {
-                found->second.lastFrame = frame;
+        for (const auto* batches : {&list.batches, &list.ahead}) {
+            for (const Batch& batch : *batches) {
+                if (const auto found = entries.find(keyOf(batch)); found != entries.end()) {
+                    found->second.lastFrame = frame;
+                }
             }
         }
         const std::size_t before = bytesHeld();
@@ -159,6 +165,7 @@ private:
             const std::size_t bytes = pixels.pixels.size() * sizeof(Pixel);
             makeRoom(bytes);
             bytesLoadedNow += bytes;
+            bytesDecodedNow += bytes << (2 * batch.reduction);
             found = entries.emplace(keyOf(batch), Entry{upload(std::move(pixels)), silhouette, bytes}).first;
         }
         found->second.lastFrame = frame;
@@ -178,6 +185,7 @@ private:
     std::function<void()> giveBack;
     std::map<Key, Entry> entries;
     std::size_t bytesLoadedNow = 0;
+    std::size_t bytesDecodedNow = 0;  ///< a picture shown small is decoded whole before it is halved
     bool heapTrimmedNow = false;
     bool givenBackNow = false;
     std::size_t frame = 0;

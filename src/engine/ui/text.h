@@ -26,6 +26,8 @@ public:
     float shownSize() const;
 
     void draw(Painter& painter) override;
+    /// Its letters follow what it says, which is mostly set as its screen opens: readying them would be no use.
+    void drawAhead(Painter&) override {}
     Box bounds() const override;
     Color tint() const override { return Color{}.withAlpha(color.a); }
 

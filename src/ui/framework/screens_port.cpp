@@ -1,7 +1,9 @@
+#include "core/game/events.h"
 #include "core/ports/screens.h"
 #include "economy/insufficient_coin.h"
 #include "economy/insufficient_gems_popup.h"
 #include "economy/outof_supplies.h"
+#include "engine/draw/draw_list.h"
 #include "ui/framework/base_property.h"
 #include "ui/framework/shown.h"
 #include "ui/framework/ui_root.h"
@@ -60,6 +62,20 @@ public:
 
 private:
     void onCreate() override { ports::plug<ports::ScreensPort>(*this); }
+
+    /// The result screen opens with some fifty pictures, too many to decode in the frame that ends a level.
+    void onEnable() override {
+        listen(Events::onInGame, [] { engine::readyAhead(*UIResultScreen::inUse().root); });
+        for (Events::Event* leaving : {&Events::onGameForceQuit, &Events::onGameOver}) {
+            listen(*leaving, [] {
+                for (const auto& screen : {uiRoot().resultScreen, uiRoot().holiUIResultScreen}) {
+                    if (screen && screen->root) {
+                        engine::stopReadying(*screen->root);
+                    }
+                }
+            });
+        }
+    }
 };
 
 }  // namespace

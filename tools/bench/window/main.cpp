@@ -82,6 +82,11 @@ void timeLevel(const Options& options) {
     const std::vector<Frame> frames = audience.takeFrames();
     const auto count = static_cast<double>(frames.size());
     report("level", frames);
+    if (drive::isResultShown() && !frames.empty()) {
+        fmt::print("level: the last frame, which shows the result, takes {:.1f} ms ({:.1f} in steps); the main thread "
+                   "works {:.1f} ms in it\n",
+                   frames.back().total(), frames.back().stepping, frames.back().working);
+    }
     fmt::print("level: {:.1f} frames a second; {:.1f} ms of processor time a frame; peak memory {:.0f} MiB\n",
                count / (processAge() - began), (processorSeconds() - processorBefore) * 1000 / count,
                peakResidentMiB());
