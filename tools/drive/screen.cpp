@@ -179,6 +179,31 @@ std::string describeScreen() {
     return screen.dump(-1, ' ', false, formats::Json::error_handler_t::replace);
 }
 
+std::vector<std::string> crampedTapAreas(float lookPixels) {
+    std::vector<Ref<engine::Collider>> running;
+    for (const Ref<engine::Collider>& collider : engine::sceneRoot().findAllInChildren<engine::Collider>()) {
+        if (collider->isRunning()) {
+            running.push_back(collider);
+        }
+    }
+    std::vector<std::string> found;
+    const float least = lookPixels / 100;
+    for (auto each = running.begin(); each != running.end(); ++each) {
+        const Box box = (*each)->worldBox();
+        if (box.size().x < least || box.size().y < least) {
+            found.push_back(fmt::format("{:.0f}x{:.0f} {}", box.size().x * 100, box.size().y * 100, (*each)->object().path()));
+        }
+        // Areas laid edge to edge may share a sliver from rounding.
+        const Box inner{box.min + 0.005f, box.max - 0.005f};
+        for (auto other = std::next(each); other != running.end(); ++other) {
+            if (inner.overlaps((*other)->worldBox())) {
+                found.push_back(fmt::format("{} overlaps {}", (*each)->object().path(), (*other)->object().path()));
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<std::string> smallTexts(float pixels, const std::vector<std::string>& besides) {
     std::vector<std::string> found;
     for (const engine::VisibleText& text : engine::visibleTexts()) {

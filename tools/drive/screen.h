@@ -34,6 +34,10 @@ engine::Object& findAnyObject(std::string_view path);
 /// One line of JSON: the game state, the visible texts and the reachable controls.
 std::string describeScreen();
 
+/// The kitchen's running tap areas that are under so many look pixels (hundredths of a world unit, the unit the art
+/// is drawn in, whatever the screen) either way, or that overlap another, one a line.
+std::vector<std::string> crampedTapAreas(float lookPixels);
+
 /// The visible texts whose letters are under so many pixels high, with their sizes, one a line. Those within an object
 /// whose path holds one of `besides` are left out.
 std::vector<std::string> smallTexts(float pixels, const std::vector<std::string>& besides = {});

@@ -109,6 +109,7 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
         {"expect", &Script::expect},
         {"shot", &Script::shot},
         {"legible", &Script::legible},
+        {"roomy", &Script::roomy},
     };
     return table;
 }
@@ -240,6 +241,14 @@ void Script::legible(const Arguments& arguments) {
     const std::vector<std::string> small = smallTexts(arguments.number(0), besides);
     if (!small.empty()) {
         throw StepError(fmt::format("{} texts are too small:\n  {}", small.size(), fmt::join(small, "\n  ")));
+    }
+}
+
+void Script::roomy(const Arguments& arguments) {
+    playthrough.game();
+    const std::vector<std::string> cramped = crampedTapAreas(arguments.number(0));
+    if (!cramped.empty()) {
+        throw StepError(fmt::format("{} tap areas are too small or overlap:\n  {}", cramped.size(), fmt::join(cramped, "\n  ")));
     }
 }
 

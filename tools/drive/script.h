@@ -44,6 +44,7 @@ private:
     void expect(const Arguments& arguments);
     void shot(const Arguments& arguments);
     void legible(const Arguments& arguments);
+    void roomy(const Arguments& arguments);
 
     Playthrough& playthrough;
     std::string scriptFolder = ".";

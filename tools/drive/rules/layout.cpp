@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::size_t seatCount = 3;
 constexpr std::size_t rowLength = 4;
-constexpr int leastTapPixels = 60;
-constexpr float pixelsPerUnit = 720 / 10.33f;  // on a screen 720 high
+// The art is drawn at 100 px a world unit, and a tap area is at least 90 of those each way, whatever the screen.
+constexpr float leastTapUnits = 0.9f;
 
 void checkTargets(const Content& content, const Findings& file) {
     const auto& geometry = content.layout.get<ckSectionGeomatry>();
@@ -45,8 +45,8 @@ void checkTargets(const Content& content, const Findings& file) {
                           "the chef cannot walk to its pos");
         }
         const engine::Box box = collider->worldBox();
-        found.require(std::min(box.size().x, box.size().y) * pixelsPerUnit >= leastTapPixels,
-                      "a target is at least {} px across at 1280x720", leastTapPixels);
+        found.require(std::min(box.size().x, box.size().y) >= leastTapUnits,
+                      "a target is at least {} world units each way", leastTapUnits);
         for (const auto& other : colliders) {
             found.require(&other->object() == &target || !other->contains(box.centre()), "{} covers its middle",
                           other->object().name);
