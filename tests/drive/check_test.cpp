@@ -91,7 +91,8 @@ const Mistake mistakes[] = {
 
     {"StandInAnIsland", "north", northernLayout, R"(\[0, 0\.95, 0\])", "[0, 0, 0]", "cannot walk", kitchen("1")},
     {"ChefInAWall", "north", room, R"(-6\.194)", "-16", "starting place", kitchen("1")},
-    {"TinyTarget", "north", "templates/stations/pot.json", R"(\[1\.22, 1\.15\])", "[1.22, 1.1]", "0.9 world units", kitchen("1")},
+    {"TinyTarget", "north", "templates/stations/pot.json", R"(\[1\.22, 1\.15\])", "[1.22, 1.1]", "0.9 world units",
+     kitchen("1")},
     {"UnlistedStation", "south", kitchen("2"), R"("SpiceMixer", "IdliSteamer")", R"("SpiceMixer")",
      "processingStations"},
     {"AnothersLadder", "south", kitchen("2"), "applianceData/0", "applianceData/3", "ladder must be that of"},

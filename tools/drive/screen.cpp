@@ -191,7 +191,8 @@ std::vector<std::string> crampedTapAreas(float lookPixels) {
     for (auto each = running.begin(); each != running.end(); ++each) {
         const Box box = (*each)->worldBox();
         if (box.size().x < least || box.size().y < least) {
-            found.push_back(fmt::format("{:.0f}x{:.0f} {}", box.size().x * 100, box.size().y * 100, (*each)->object().path()));
+            found.push_back(
+                fmt::format("{:.0f}x{:.0f} {}", box.size().x * 100, box.size().y * 100, (*each)->object().path()));
         }
         // Areas laid edge to edge may share a sliver from rounding.
         const Box inner{box.min + 0.005f, box.max - 0.005f};

@@ -248,7 +248,8 @@ void Script::roomy(const Arguments& arguments) {
     playthrough.game();
     const std::vector<std::string> cramped = crampedTapAreas(arguments.number(0));
     if (!cramped.empty()) {
-        throw StepError(fmt::format("{} tap areas are too small or overlap:\n  {}", cramped.size(), fmt::join(cramped, "\n  ")));
+        throw StepError(
+            fmt::format("{} tap areas are too small or overlap:\n  {}", cramped.size(), fmt::join(cramped, "\n  ")));
     }
 }
 
