@@ -40,10 +40,14 @@ void AssignTask::checkDailyTask(DailyTaskName taskName, int quantity) {
 }
 
 void AssignTask::CustomerServed(int characterId) {
-    if (characterId >= 0 && characterId < std::ssize(tasksByCharacter)) {
-        checkDailyTask(tasksByCharacter.at(static_cast<std::size_t>(characterId)), 1);
-        checkDailyTask(DailyTaskName::customerServed, 1);
+    if (characterId < 0) {
+        return;
     }
+    // The regulars who came later have no challenge of their own, but each still counts as a customer served.
+    if (characterId < std::ssize(tasksByCharacter)) {
+        checkDailyTask(tasksByCharacter.at(static_cast<std::size_t>(characterId)), 1);
+    }
+    checkDailyTask(DailyTaskName::customerServed, 1);
 }
 
 void AssignTask::showDailyButton() {

@@ -16,7 +16,7 @@ public:
 
     /// Nothing is counted, or remembered, before the challenges have started.
     void checkDailyTask(DailyTaskName taskName, int quantity) override;
-    /// An unknown character counts for nothing.
+    /// A negative id counts for nothing; a character without a challenge of its own counts as a customer only.
     void CustomerServed(int characterId) override;
 
 private:

@@ -72,6 +72,26 @@ TEST_F(DailyChallengesTest, APlayedLevelAdvancesEveryMatchingSlot) {
     play("until Win/Next\nwait 4\ntap Win/Next\nuntil Slot1/Claim 5");
 }
 
+TEST_F(DailyChallengesTest, EveryCharacterServedCountsAsACustomer) {
+    install();
+    task(0).taskName = DailyTaskName::customerServed;
+    task(1).taskName = DailyTaskName::serveDorin;
+    for (const std::size_t slot : {0U, 1U}) {
+        task(slot).taskQuantity = 100;
+    }
+    struct Case {
+        int character;
+        int customers;
+        int dorins;
+    };
+    // Serving Dorin is a challenge of its own; a later regular counts only as a customer, and no id as nobody.
+    for (const Case& served : {Case{3, 1, 1}, Case{12, 2, 1}, Case{-1, 2, 1}}) {
+        AssignTask::instance->CustomerServed(served.character);
+        EXPECT_EQ(progressOf(task(0)), served.customers) << served.character;
+        EXPECT_EQ(progressOf(task(1)), served.dorins) << served.character;
+    }
+}
+
 TEST_F(DailyChallengesTest, AClaimPaysOnceWhateverBecomesOfTheFile) {
     install(R"({"_coins": 0})");
     complete(0);
