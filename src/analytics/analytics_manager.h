@@ -23,6 +23,7 @@ struct VideoPrize {
 class ckAnalyticsManager final : public engine::Component, public ports::ReportsPort {
 public:
     using Value = const EventValue&;
+    struct UpgradeKind;
 
     static void describe(formats::Fields<ckAnalyticsManager>& field);
 
@@ -162,6 +163,9 @@ private:
     void sendScreen(std::string_view name) const;
     void sendAndList(EventName::Name eventName, const EventData& data) const;
     void sendFlow(EventName::Name eventName, Value quantity, Value type, const EventData& extra = {}) const;
+    /// The upgrade's event, then the coins and gems that it sank.
+    void sendUpgrade(const UpgradeKind& kind, Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
+                     Value sink_Gems, Value screenName) const;
     void sendToBoth(EventName::Name eventName, const EventData& data) const;
     void sendNotification(EventName::Name eventName, Value title) const;
     void CheckSameLevel();

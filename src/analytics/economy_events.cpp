@@ -8,6 +8,39 @@ namespace zestora {
 
 using P = EventParameter;
 
+/// What an upgrade's event says of its kind. A station's upgrade costs coins only, so it sends no gems.
+struct ckAnalyticsManager::UpgradeKind {
+    EventName::Name eventName;
+    P::Name countOfUpgrades;
+    P::Name availableUpgrades;
+    int UpgradeTotals::*done;
+    int UpgradeTotals::*available;
+    bool sinksGems;
+};
+
+namespace {
+
+constexpr ckAnalyticsManager::UpgradeKind itemUpgrade{EventName::Item_Upgrade,
+                                                      P::Count_of_Upgrades_Items,
+                                                      P::Available_Upgrades_Items,
+                                                      &UpgradeTotals::totalItemsUpgradeDone,
+                                                      &UpgradeTotals::maxItemsUpgradeAvailable,
+                                                      true};
+constexpr ckAnalyticsManager::UpgradeKind stationUpgrade{EventName::Station_Upgrade,
+                                                         P::Count_of_Upgrades_Appliance,
+                                                         P::Available_Upgrades_Appliance,
+                                                         &UpgradeTotals::totalApplianceUpgradeDone,
+                                                         &UpgradeTotals::maxApplianceAvailable,
+                                                         false};
+constexpr ckAnalyticsManager::UpgradeKind decorUpgrade{EventName::Decor_Upgrade,
+                                                       P::Count_of_Upgrades_Decor,
+                                                       P::Available_Upgrades_Decor,
+                                                       &UpgradeTotals::totalDecorUpgradesDone,
+                                                       &UpgradeTotals::maxDecorUpgradeAvailable,
+                                                       true};
+
+}  // namespace
+
 void ckAnalyticsManager::sendFlow(EventName::Name eventName, Value quantity, Value type, const EventData& extra) const {
     if (quantity.text == "0") {
         return;
@@ -50,42 +83,36 @@ void ckAnalyticsManager::SuppplySinked(Value Quantity, Value idType) const {
 
 void ckAnalyticsManager::SetItemUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
                                              Value sink_Gems, Value screenName) const {
-    const auto totals = UpgradeTotals::SetAllUpgradeData();
-    setEvent(EventName::Item_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
-                                       {P::Item_Name, itemName},
-                                       {P::Sink_Coins, sink_Coins},
-                                       {P::Sink_Gems, sink_Gems},
-                                       {P::Screen_Name, screenName},
-                                       {P::Count_of_Upgrades_Items, totals.totalItemsUpgradeDone},
-                                       {P::Available_Upgrades_Items, totals.maxItemsUpgradeAvailable}});
-    CoinSinked(sink_Coins, screenName);
-    GemSinked(sink_Gems, screenName);
+    sendUpgrade(itemUpgrade, cusineNumber, levelnumber, itemName, sink_Coins, sink_Gems, screenName);
 }
 
 void ckAnalyticsManager::SetStationUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
-                                                Value /*sink_Gems*/, Value screenName) const {
-    const auto totals = UpgradeTotals::SetAllUpgradeData();
-    setEvent(EventName::Station_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
-                                          {P::Item_Name, itemName},
-                                          {P::Sink_Coins, sink_Coins},
-                                          {P::Screen_Name, screenName},
-                                          {P::Count_of_Upgrades_Appliance, totals.totalApplianceUpgradeDone},
-                                          {P::Available_Upgrades_Appliance, totals.maxApplianceAvailable}});
-    CoinSinked(sink_Coins, screenName);
+                                                Value sink_Gems, Value screenName) const {
+    sendUpgrade(stationUpgrade, cusineNumber, levelnumber, itemName, sink_Coins, sink_Gems, screenName);
 }
 
 void ckAnalyticsManager::SetDecorUpgradeEvent(Value cusineNumber, Value levelnumber, Value itemName, Value sink_Coins,
                                               Value sink_Gems, Value screenName) const {
+    sendUpgrade(decorUpgrade, cusineNumber, levelnumber, itemName, sink_Coins, sink_Gems, screenName);
+}
+
+void ckAnalyticsManager::sendUpgrade(const UpgradeKind& kind, Value cusineNumber, Value levelnumber, Value itemName,
+                                     Value sink_Coins, Value sink_Gems, Value screenName) const {
     const auto totals = UpgradeTotals::SetAllUpgradeData();
-    setEvent(EventName::Decor_Upgrade, {{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
-                                        {P::Item_Name, itemName},
-                                        {P::Sink_Coins, sink_Coins},
-                                        {P::Sink_Gems, sink_Gems},
-                                        {P::Screen_Name, screenName},
-                                        {P::Count_of_Upgrades_Decor, totals.totalDecorUpgradesDone},
-                                        {P::Available_Upgrades_Decor, totals.maxDecorUpgradeAvailable}});
+    EventData data{{P::Level_Number, getLevelNumber(cusineNumber, levelnumber)},
+                   {P::Item_Name, itemName},
+                   {P::Sink_Coins, sink_Coins}};
+    if (kind.sinksGems) {
+        data.emplace_back(P::Sink_Gems, sink_Gems);
+    }
+    data.insert(data.end(), {{P::Screen_Name, screenName},
+                             {kind.countOfUpgrades, totals.*kind.done},
+                             {kind.availableUpgrades, totals.*kind.available}});
+    setEvent(kind.eventName, data);
     CoinSinked(sink_Coins, screenName);
-    GemSinked(sink_Gems, screenName);
+    if (kind.sinksGems) {
+        GemSinked(sink_Gems, screenName);
+    }
 }
 
 void ckAnalyticsManager::SendCoinDataOnUpgrade(Value cusineNumber, Value levelnumber) {

@@ -3,9 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
-#include "core/ports/online.h"
 #include "economy/iap_data.h"
-#include "economy/shortage_video.h"
 #include "economy/upgrade_card.h"
 #include "economy/video_outcome.h"
 #include "engine/anim/animator.h"
@@ -32,15 +30,13 @@ std::string askAboutShortfall(std::string_view question) {
 
 void UIInsufficientCoin::describe(formats::Fields<UIInsufficientCoin>& field) {
     field.base<UIMonoProperty>();
-    field("OldPannel", &UIInsufficientCoin::OldPannel);
+    field.base<ShortageOffer>();
     field("storeButton", &UIInsufficientCoin::storeButton);
     field("watchAd", &UIInsufficientCoin::watchAd);
     field("midStoreButton", &UIInsufficientCoin::midStoreButton);
     field("gemButton", &UIInsufficientCoin::gemButton);
     field("gemButnValue", &UIInsufficientCoin::gemButnValue);
     field("contentRequiredCoin", &UIInsufficientCoin::contentRequiredCoin);
-    field("newUIPannel", &UIInsufficientCoin::newUIPannel);
-    field("watchAdNew", &UIInsufficientCoin::watchAdNew);
     field("coinTextAd", &UIInsufficientCoin::coinTextAd);
 }
 
@@ -164,46 +160,32 @@ bool UIInsufficientCoin::canWatchVideo() const {
 }
 
 void UIInsufficientCoin::SetNewPopuP() {
-    newUIPannel->setActive(true);
-    OldPannel->setActive(false);
-    watchAdNew->setActive(canWatchVideo());
-    coinAdValue = coinShortageData.reward();
-    coinTextAd->setText(std::to_string(coinAdValue));
+    coinAdValue = showNewPanel(coinShortageData, canWatchVideo(), *coinTextAd);
     Events::changeUpgradeTextColor.raise();
 }
 
-void UIInsufficientCoin::ResetNewUIPannel() const {
-    newUIPannel->setActive(false);
-    OldPannel->setActive(true);
-}
-
 void UIInsufficientCoin::WatchAdButtonClick() {
-    if (canWatchVideo() && !isRewardPending) {
-        ShortageVideo{PointName::CoinShortage_Screen, "Coin_ToHUD", uiRoot().hud->worldHud.coinRef,
-                      [this] { return claimReward(); }, whileAlive([this] { CloseInit(); })}
-            .show(*this);
-    }
+    watchForReward(*this, canWatchVideo(),
+                   {PointName::CoinShortage_Screen, "Coin_ToHUD", uiRoot().hud->worldHud.coinRef,
+                    [this] { return claimReward(); }, whileAlive([this] { CloseInit(); })});
 }
 
 bool UIInsufficientCoin::claimReward() {
-    if (!canWatchVideo()) {
+    if (!ShortageOffer::claimReward(canWatchVideo(), ckGameController::playerDaya->coinsAdd)) {
         return false;
     }
-    isRewardPending = true;
-    ++ckGameController::playerDaya->coinsAdd;
     uiRoot().SetFinalIndivdualData(coinAdValue, 0, 0, 0);
     ckGameController::UpdateUI();
     return true;
 }
 
 void UIInsufficientCoin::CloseInit() {
-    isRewardPending = false;
     uiRoot().SetFinalIndivdualData(0, 0, 0, 0);
-    ckGameController::UpdateCurrencyAndUI(coinAdValue, 0, 0);
-    ResetNewUIPannel();
-    OnHide();
-    Events::changeUpgradeTextColor.raise();
-    ports::cloud().saveDataToCloud();
+    creditReward(coinAdValue, 0, [this] {
+        ResetNewUIPannel();
+        OnHide();
+        Events::changeUpgradeTextColor.raise();
+    });
 }
 
 }  // namespace zestora

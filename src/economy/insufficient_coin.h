@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game/views.h"
-#include "economy/shortage_data.h"
+#include "economy/shortage_offer.h"
 
 namespace engine {
 class Text;
@@ -13,7 +13,7 @@ class UIUpgradeCard;
 
 /// Opens when an upgrade costs more than the player has. A remote switch picks one of two designs: the new one gives a
 /// fixed sum for a video; the old one settles the shortfall itself, by a video or by gems, and completes the upgrade.
-class UIInsufficientCoin final : public ckUI::UIMonoProperty {
+class UIInsufficientCoin final : public ckUI::UIMonoProperty, public ShortageOffer {
 public:
     static void describe(formats::Fields<UIInsufficientCoin>& field);
     static void expose(engine::Operations<UIInsufficientCoin>& operation);
@@ -40,7 +40,6 @@ public:
     // The new design
     void SetNewPopuP();
     void WatchAdButtonClick();
-    void ResetNewUIPannel() const;
 
 private:
     void onCreate() override;
@@ -50,19 +49,15 @@ private:
     bool claimReward();
     void CloseInit();
 
-    engine::Ref<engine::Object> OldPannel;
     engine::Ref<engine::Object> storeButton;
     engine::Ref<engine::Object> watchAd;
     engine::Ref<engine::Object> midStoreButton;
     engine::Ref<engine::Object> gemButton;
     engine::Ref<engine::Text> gemButnValue;
     engine::Ref<engine::Text> contentRequiredCoin;
-    engine::Ref<engine::Object> newUIPannel;
-    engine::Ref<engine::Object> watchAdNew;
     engine::Ref<engine::Text> coinTextAd;
 
     int coinAdValue = 0;
-    bool isRewardPending = false;
 };
 
 }  // namespace zestora

@@ -1,9 +1,7 @@
 #include "economy/insufficient_gems_popup.h"
 
 #include "core/game/game_controller.h"
-#include "core/ports/online.h"
 #include "economy/iap_data.h"
-#include "economy/shortage_video.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
@@ -19,9 +17,7 @@ ENGINE_COMPONENT(UIInsufficientGemsPopup);
 
 void UIInsufficientGemsPopup::describe(formats::Fields<UIInsufficientGemsPopup>& field) {
     field.base<UIBaseProperty>();
-    field("newUIPannel", &UIInsufficientGemsPopup::newUIPannel);
-    field("OldPannel", &UIInsufficientGemsPopup::OldPannel);
-    field("watchAdNew", &UIInsufficientGemsPopup::watchAdNew);
+    field.base<ShortageOffer>();
     field("gemTextAd", &UIInsufficientGemsPopup::gemTextAd);
 }
 
@@ -95,43 +91,26 @@ bool UIInsufficientGemsPopup::canWatchVideo() const {
 }
 
 void UIInsufficientGemsPopup::SetNewPopuP() {
-    newUIPannel->setActive(true);
-    OldPannel->setActive(false);
     uiRoot().hud->raycatBlocker->setActive(true);
-    watchAdNew->setActive(canWatchVideo());
-    gemAdValue = gemShortageData.reward();
-    gemTextAd->setText(std::to_string(gemAdValue));
-}
-
-void UIInsufficientGemsPopup::ResetNewUIPannel() const {
-    newUIPannel->setActive(false);
-    OldPannel->setActive(true);
+    gemAdValue = showNewPanel(gemShortageData, canWatchVideo(), *gemTextAd);
 }
 
 void UIInsufficientGemsPopup::WatchAdButtonClick() {
-    if (canWatchVideo() && !isRewardPending) {
-        ShortageVideo{PointName::GemShortageScreen, "diamond", uiRoot().hud->worldHud.gemImage,
-                      [this] { return claimReward(); }, whileAlive([this] { CloseInit(); })}
-            .show(*this);
-    }
+    watchForReward(*this, canWatchVideo(),
+                   {PointName::GemShortageScreen, "diamond", uiRoot().hud->worldHud.gemImage,
+                    [this] { return claimReward(); }, whileAlive([this] { CloseInit(); })});
 }
 
 bool UIInsufficientGemsPopup::claimReward() {
-    if (!canWatchVideo()) {
-        return false;
-    }
-    isRewardPending = true;
-    ++ckGameController::playerDaya->gemsAdd;
-    return true;
+    return ShortageOffer::claimReward(canWatchVideo(), ckGameController::playerDaya->gemsAdd);
 }
 
 void UIInsufficientGemsPopup::CloseInit() {
-    isRewardPending = false;
-    ckGameController::UpdateCurrencyAndUI(0, gemAdValue, 0);
-    if (canHide) {
-        closeOutsideStack();
-    }
-    ports::cloud().saveDataToCloud();
+    creditReward(0, gemAdValue, [this] {
+        if (canHide) {
+            closeOutsideStack();
+        }
+    });
 }
 
 }  // namespace zestora

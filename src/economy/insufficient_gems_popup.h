@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shortage_data.h"
+#include "economy/shortage_offer.h"
 #include "ui/framework/base_property.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ namespace zestora {
 
 /// Opens wherever gems are short, and leads to the store. Opened by `Show` it is a screen of the stack; opened by the
 /// daily challenges it lies over their popup, outside the stack, and also offers a few gems for a video.
-class UIInsufficientGemsPopup final : public UIBaseProperty {
+class UIInsufficientGemsPopup final : public UIBaseProperty, public ShortageOffer {
 public:
     static void describe(formats::Fields<UIInsufficientGemsPopup>& field);
     static void expose(engine::Operations<UIInsufficientGemsPopup>& operation);
@@ -25,7 +25,6 @@ public:
     void OnHide();
     void OnStoreButton();
     void WatchAdButtonClick();
-    void ResetNewUIPannel() const;
 
 private:
     void onCreate() override;
@@ -35,15 +34,11 @@ private:
     void CloseInit();
     void closeOutsideStack();
 
-    engine::Ref<engine::Object> newUIPannel;
-    engine::Ref<engine::Object> OldPannel;
-    engine::Ref<engine::Object> watchAdNew;
     engine::Ref<engine::Text> gemTextAd;
 
     GemShortageData gemShortageData;
     int gemAdValue = 0;
     bool canHide = false;  ///< it is open outside the stack
-    bool isRewardPending = false;
 };
 
 }  // namespace zestora

@@ -1,6 +1,7 @@
 #include "analytics/analytics_manager.h"
 
 #include "analytics/fps_auditing.h"
+#include "analytics/upgrade_totals.h"
 #include "engine/base/frame_meter.h"
 #include "support/online_test.h"
 #include "ui/framework/reward_records.h"
@@ -111,6 +112,36 @@ TEST_F(Analytics, OnlyAQuantityOfZeroSuppressesAFlow) {
     analytics().SetItemUpgradeEvent(1, 3, "Paneer", 200, "", "Market_Food_Screen");
     analytics().SetStationUpgradeEvent(1, 3, "Tandoor", 0, 5, "Market_Appliance_Screen");
     EXPECT_EQ(events().names(), (Texts{"Item_Upgrade", "COINS_SINKED", "GEMS_SINKED", "Station_Upgrade"}));
+}
+
+TEST_F(Analytics, EachUpgradeKindReportsItsOwnTotalsAndSinks) {
+    startGame();
+    const UpgradeTotals totals = UpgradeTotals::SetAllUpgradeData();
+    clearEvents();
+    analytics().SetItemUpgradeEvent(1, 3, "Paneer", 200, 4, "Market_Food_Screen");
+    analytics().SetStationUpgradeEvent(1, 3, "Tandoor", 300, 5, "Market_Appliance_Screen");
+    analytics().SetDecorUpgradeEvent(1, 3, "Lamp", 0, 6, "Market_Decor_Screen");
+
+    EXPECT_EQ(events().names(), (Texts{"Item_Upgrade", "COINS_SINKED", "GEMS_SINKED", "Station_Upgrade", "COINS_SINKED",
+                                       "Decor_Upgrade", "GEMS_SINKED"}));
+    const auto upgrade = [](std::string_view item, std::string_view sinks, std::string_view screen,
+                            std::string_view kind, int done, int available) {
+        return Texts{fmt::format(R"({{"Level_Number":3,"Item_Name":"{}",{},"Screen_Name":"{}",)"
+                                 R"("Count_of_Upgrades_{}":{},"Available_Upgrades_{}":{}}})",
+                                 item, sinks, screen, kind, done, kind, available)};
+    };
+    EXPECT_EQ(events().parametersOf("Item_Upgrade"),
+              upgrade("Paneer", R"("Sink_Coins":200,"Sink_Gems":4)", "Market_Food_Screen", "Items",
+                      totals.totalItemsUpgradeDone, totals.maxItemsUpgradeAvailable));
+    EXPECT_EQ(events().parametersOf("Station_Upgrade"),
+              upgrade("Tandoor", R"("Sink_Coins":300)", "Market_Appliance_Screen", "Station",
+                      totals.totalApplianceUpgradeDone, totals.maxApplianceAvailable));
+    EXPECT_EQ(events().parametersOf("Decor_Upgrade"),
+              upgrade("Lamp", R"("Sink_Coins":0,"Sink_Gems":6)", "Market_Decor_Screen", "Decor",
+                      totals.totalDecorUpgradesDone, totals.maxDecorUpgradeAvailable));
+    EXPECT_EQ(events().parametersOf("GEMS_SINKED"),
+              (Texts{R"({"Level_Number":0,"Source_type":"Market_Food_Screen","quantity":4})",
+                     R"({"Level_Number":0,"Source_type":"Market_Decor_Screen","quantity":6})"}));
 }
 
 TEST_F(Analytics, ALevelsEndClosesItsCountersAndRetriesBuildAStreak) {

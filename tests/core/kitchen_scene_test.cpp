@@ -123,6 +123,28 @@ TEST_F(KitchenScene, ANewKitchenPreparesTheRecordsAndTakesInTheChef) {
     EXPECT_EQ(engine::sceneRoot().findAllInChildren<PlayerController>().size(), 1u);
 }
 
+TEST_F(KitchenScene, ItsManagersRegisterThemselvesAndAreFoundAgainInTheScene) {
+    openKitchen(EnumCusine::Northen);
+    const auto* generator = ckCustomerGenerator::cGenerator.get();
+    const auto* controller = ckKitchenControllerBase::instance.get();
+    const auto* levelController = ckLevelController::instance.get();
+    const auto* geometry = ckSectionGeomatry::geomatry.get();
+    ASSERT_TRUE(generator && controller && levelController && geometry);
+
+    ckCustomerGenerator::cGenerator = nullptr;
+    ckKitchenControllerBase::instance = nullptr;
+    ckLevelController::instance = nullptr;
+    ckSectionGeomatry::geomatry = nullptr;
+    ckCustomerGenerator::Init();
+    ckKitchenControllerBase::Init();
+    ckLevelController::Init();
+    ckSectionGeomatry::Init();
+    EXPECT_EQ(ckCustomerGenerator::cGenerator.get(), generator);
+    EXPECT_EQ(ckKitchenControllerBase::instance.get(), controller);
+    EXPECT_EQ(ckLevelController::instance.get(), levelController);
+    EXPECT_EQ(ckSectionGeomatry::geomatry.get(), geometry);
+}
+
 TEST_F(KitchenScene, BoughtDecorShowsAndAddsItsRemotePatience) {
     buildCoastal();
     EXPECT_EQ(kitchen().decorUpgrades[0].upgrades[1].coinCost, 40000);

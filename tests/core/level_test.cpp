@@ -1,3 +1,4 @@
+#include "core/level/data_const.h"
 #include "core/level/food_item.h"
 #include "core/level/stored_levels.h"
 #include "core/ports/online.h"
@@ -109,6 +110,22 @@ TEST_F(Levels, ALevelDownloadedAgainReplacesTheStoredOneUnlessItIsBroken) {
         levels().startRoutine(levels().ReDownloadXML("file://" + folder.write("served.xml", served), extraLevel));
         stepFrames(3);
         EXPECT_TRUE(LevelConfigure::LoadLevel(extraLevel)) << served;
+    }
+}
+
+TEST_F(Levels, EachKitchenPlaysItsBuiltInLevelsFromItsOwnFolder) {
+    const std::pair<EnumCusine, const char*> kitchens[] = {
+        {EnumCusine::Northen, "levels/North/level"},
+        {EnumCusine::Coastal, "levels/Coastal/level"},
+        {EnumCusine::IndoChiense, "levels/IndoChina/level"},
+        {EnumCusine::SpecialEventCuisine, "levels/SpecialEvent/level"},
+    };
+    for (const auto& [cuisine, prefix] : kitchens) {
+        game().SetCurrentCusine(cuisine);
+        EXPECT_EQ(DataConst::LoadLevel(), prefix);
+        levels().useLevel(levelOf(extraLevel, {0}));
+        EXPECT_TRUE(LevelConfigure::LoadLevel(1)) << prefix;
+        EXPECT_EQ(levels().currentLevel.levelNumber, 1) << prefix;
     }
 }
 

@@ -136,7 +136,7 @@ const Mistake mistakes[] = {
     inLevel("NoGift", "north", "North/level3", "powerUp", "None", "gives away"),
     inLevel("NoLesson", "north", "North/level5", "foodItemUnlocksID", "-1", "unlocks Aloo Tikka"),
     inLevel("UnknownSlot", "north", "North/level7", "itemID", "99", "kitchen lacks"),
-    inLevel("FestivalPremium", "festival", "Festival/level1", "powerUp", "Precooked_Meal", "no premium item"),
+    inLevel("FestivalPremium", "festival", "SpecialEvent/level1", "powerUp", "Precooked_Meal", "no premium item"),
     withLine("DishTooEarly", "north", "North/level1", "<itemID>0</itemID>", "Samosa unlocks only"),
     withLine("DrinkTooEarly", "south", "South/level1", flagged("isDrinkwithFood"), "drinks open only"),
     withLine("ForeignDrink", "south", "South/level9", flagged("isOnlyCrabSoup"), "does not pour"),

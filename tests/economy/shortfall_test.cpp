@@ -4,6 +4,9 @@
 
 #include "economy/gem_price.h"
 #include "economy/insufficient_coin.h"
+#include "engine/ui/text.h"
+#include "platform/services.h"
+#include "support/event_log.h"
 
 namespace zestora {
 namespace {
@@ -43,6 +46,47 @@ TEST_F(Market, TheCoinVideoPaysOncePerShowingUpToTheDailyCap) {
             tap ApplianceList/Tandoor/UpgradeButton
             until UIInsufficientCoin/Store
             gone UIInsufficientCoin/WatchVideo 0)");
+}
+
+TEST_F(Market, EachShortagePopupOffersAndPaysOnlyItsOwnCurrency) {
+    struct Offer {
+        std::string popup;
+        std::string opening;
+        std::string reward;
+        std::string placement;
+        std::vector<std::string> afterwards;
+    };
+    const Offer offers[] = {
+        {"UIInsufficientCoin",
+         "tap ApplianceTab\ntap ApplianceList/Tandoor/UpgradeButton",
+         "300",
+         "CoinShortage_Screen",
+         {"_coins 300", "_gems 0", "coinsAdd 1", "gemsAdd 0"}},
+        {"UIInsufficientGemsPopup",
+         "send UIInsufficientGemsPopup ShowNewPopup",
+         "1",
+         "GemShortageScreen",
+         {"_coins 300", "_gems 1", "coinsAdd 1", "gemsAdd 1"}},
+    };
+    open(6, R"({"_coins": 0, "_gems": 0})");
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.popup);
+        play(fmt::format("{1}\nuntil {0}/NewPanel 1\ngone {0}/OldPanel 0\nwait 0.5", offer.popup, offer.opening));
+        const auto label = engine::findObject(offer.popup)->findChild("Root/NewPanel/Buttons/WatchVideo/Label");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->get<engine::Text>().text(), offer.reward);
+
+        play(fmt::format("tap {}/WatchVideo", offer.popup));
+        watchVideo();
+        play(fmt::format("gone {}/Root 3", offer.popup));
+        for (const std::string& expected : offer.afterwards) {
+            play("expect " + expected);
+        }
+        const auto completed = support::EventLog(platform::services().dataFolder.file("analytics.jsonl"))
+                                   .parametersOf("Online_Video_Ad_Completed");
+        ASSERT_FALSE(completed.empty());
+        EXPECT_NE(completed.back().find(offer.placement), std::string::npos) << completed.back();
+    }
 }
 
 TEST_F(Market, GemsSettleALargeShortfallOnlyWhenTheyExceedThePrice) {

@@ -5,6 +5,7 @@
 #include "actors/tables/seat.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
+#include "core/game/run_long.h"
 #include "core/level/level_configure.h"
 #include "core/ports/hud.h"
 #include "core/ports/menus.h"
@@ -61,11 +62,11 @@ void ckCustomerGenerator::describe(formats::Fields<ckCustomerGenerator>& field) 
 }
 
 void ckCustomerGenerator::Init() {
-    cGenerator = engine::findComponent<ckCustomerGenerator>();
+    becomeSceneLong(cGenerator);
 }
 
 void ckCustomerGenerator::onCreate() {
-    cGenerator = this;
+    becomeSceneLong(cGenerator, this);
 }
 
 void ckCustomerGenerator::onEnable() {

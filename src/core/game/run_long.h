@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace zestora {
 
@@ -15,6 +16,14 @@ bool becomeRunLong(Service& self, engine::Ref<Service>& instance) {
     instance = self;
     self.object().keepAcrossScenes();
     return true;
+}
+
+/// For a manager that exists once a kitchen scene, kept in its static `instance`, which reads as empty once the scene
+/// is gone. Its `onCreate` passes itself. Its static `Init`, for a caller that may come before that, passes nobody and
+/// the manager is looked up in the scene.
+template <class Manager>
+void becomeSceneLong(engine::Ref<Manager>& instance, Manager* created = nullptr) {
+    instance = created ? engine::Ref<Manager>(created) : engine::findComponent<Manager>();
 }
 
 }  // namespace zestora

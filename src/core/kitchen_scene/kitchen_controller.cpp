@@ -3,6 +3,7 @@
 #include "actors/customers/customer_generator.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
+#include "core/game/run_long.h"
 #include "core/level/level_configure.h"
 #include "core/level/list_operation.h"
 #include "core/records/steps.h"
@@ -76,11 +77,11 @@ void ckKitchenControllerBase::describe(formats::Fields<ckKitchenControllerBase>&
 }
 
 void ckKitchenControllerBase::Init() {
-    instance = engine::findComponent<ckKitchenControllerBase>();
+    becomeSceneLong(instance);
 }
 
 void ckKitchenControllerBase::onCreate() {
-    instance = this;
+    becomeSceneLong(instance, this);
 }
 
 void ckKitchenControllerBase::onEnable() {

@@ -2,6 +2,7 @@
 
 #include "actors/chef/player_controller.h"
 #include "core/game/game_controller.h"
+#include "core/game/run_long.h"
 #include "core/level/data_const.h"
 #include "core/ports/market.h"
 #include "core/ports/menus.h"
@@ -50,11 +51,11 @@ void ckLevelController::describe(formats::Fields<ckLevelController>& field) {
 }
 
 void ckLevelController::Init() {
-    instance = engine::findComponent<ckLevelController>();
+    becomeSceneLong(instance);
 }
 
 void ckLevelController::onCreate() {
-    instance = this;
+    becomeSceneLong(instance, this);
 }
 
 void ckLevelController::start() {

@@ -3,6 +3,7 @@
 #include "actors/chef/player_controller.h"
 #include "actors/customers/customer_generator.h"
 #include "core/game/game_controller.h"
+#include "core/game/run_long.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/level_configure.h"
 #include "core/ports/market.h"
@@ -28,11 +29,11 @@ void ckSectionGeomatry::describe(formats::Fields<ckSectionGeomatry>& field) {
 }
 
 void ckSectionGeomatry::Init() {
-    geomatry = engine::findComponent<ckSectionGeomatry>();
+    becomeSceneLong(geomatry);
 }
 
 void ckSectionGeomatry::onCreate() {
-    geomatry = this;
+    becomeSceneLong(geomatry, this);
 }
 
 void ckSectionGeomatry::start() {

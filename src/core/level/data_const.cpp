@@ -28,7 +28,7 @@ Kitchen kitchenOf(EnumCusine cuisine) {
         return {"Section_Geomatry_Cusine2", "South", {1, 2, 3, 4, 5, 6, 7, 8}};
     case EnumCusine::Coastal: return {"Section_Geomatry_Cusine3", "Coastal", {1, 2, 3, 4, 5, 6, 7, 8}};
     case EnumCusine::IndoChiense: return {"Section_Geomatry_Cusine4", "IndoChina", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-    case EnumCusine::SpecialEventCuisine: return {"Section_Geomatry_Cusine_Holi", "Festival", northernIds};
+    case EnumCusine::SpecialEventCuisine: return {"Section_Geomatry_Cusine_Holi", "SpecialEvent", northernIds};
     }
     return {};
 }

@@ -146,7 +146,7 @@ Facts indoChina() {
 
 Facts festival() {
     return {.layout = "_Holi",
-            .levelFolder = "Festival",
+            .levelFolder = "SpecialEvent",
             .tuningTable = "ApplianceRemoteNorth",
             .appliances = northernAppliances(Tandoor),
             .raws = north().raws};
