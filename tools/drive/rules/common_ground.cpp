@@ -20,7 +20,9 @@ using namespace zestora;
 
 namespace {
 
-constexpr int characterCount = 7;
+// The daily challenges name the first seven regulars one by one.
+constexpr std::size_t challengedCharacters = 7;
+
 
 enum class Return { Free, ByItself, WhenTold };
 
@@ -67,17 +69,25 @@ void checkEffects(const ckVFXController& pool, const Findings& file) {
 
 void checkCustomers(const ckCustomerGenerator& generator, Mistakes& mistakes) {
     const Findings file(mistakes, "templates/game/customers.json");
-    file.require(generator.customerTemplates.size() == characterCount, "daily tasks count on {} characters",
-                 characterCount);
+    const int characterCount = static_cast<int>(generator.customerTemplates.size());
+    file.require(generator.customerTemplates.size() >= challengedCharacters, "daily tasks count on {} characters",
+                 challengedCharacters);
     file.require(generator.drink_CustomerTimeBoostMultiplier > 1 && generator.food_CustomerTimeBoostPercentage > 1,
                  "a patience boost is a factor above 1");
 
     const formats::Json description = engine::SceneData().expandFile("templates/game/customers");
     for (const auto& [name, list] : description.at("components").at("ckCustomerGenerator").items()) {
-        const auto isCharacter = [](const formats::Json& index) { return index >= 0 && index < characterCount; };
-        file.require(!name.starts_with("iCustomerindexs") ||
-                         (!list.empty() && std::all_of(list.begin(), list.end(), isCharacter)),
-                     "{} must list characters", name);
+        if (!name.starts_with("iCustomerindexs")) {
+            continue;
+        }
+        const auto isCharacter = [characterCount](const formats::Json& index) {
+            return index >= 0 && index < characterCount;
+        };
+        if (file.require(!list.empty() && std::all_of(list.begin(), list.end(), isCharacter), "{} must list characters",
+                         name)) {
+            file.require(distinctCount(list.get<std::vector<int>>()) >= leastDiners,
+                         "{} must list at least {} characters", name, leastDiners);
+        }
     }
 
     const Shelf shelf;

@@ -89,6 +89,11 @@ Content::Content(const Kitchen& kitchen)
       customerCount(
           static_cast<int>(shelf.load("game/customers").get<ckCustomerGenerator>().customerTemplates.size())) {}
 
+std::size_t distinctCount(std::vector<int> characters) {
+    std::ranges::sort(characters);
+    return static_cast<std::size_t>(std::ranges::distance(characters.begin(), std::ranges::unique(characters).begin()));
+}
+
 const ckItem* Content::dishWithId(int id) const {
     const auto dish = std::ranges::find(catalogue.foodListObject, id, &ckItem::itemId);
     return dish == catalogue.foodListObject.end() ? nullptr : dish->get();

@@ -62,6 +62,12 @@ public:
     bool isBowl(const Dish& dish) const;
 };
 
+/// With three seats, a list of fewer regulars than this seats the same person twice too often.
+constexpr std::size_t leastDiners = 8;
+
+/// How many different characters a list of customer indexes names.
+std::size_t distinctCount(std::vector<int> characters);
+
 /// A part of a file in data/config, named as "file#pointer".
 std::string configText(std::string_view source);
 std::string configFile(std::string_view source);
