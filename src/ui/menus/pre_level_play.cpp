@@ -200,7 +200,7 @@ void UIPreLevelSelect::ShowLevelFailfromPauseQuit() {
     ckPowerUpController::instance->ResetPowerupOnGameQuit();
     CkCoinCounter::resetCoins();
     Events::onGameForceQuit.raise();
-    // No result screen saves a quit level: what its lessons taught is kept here.
+    // A quit level has no result screen to save it: what the level changed, its lessons among it, is kept here.
     DataLoaderController::instance().Save();
 }
 
