@@ -110,6 +110,12 @@ TEST_F(PreLevel, APickCostsNothingUnlessTheLevelStartsWithIt) {
     play("expect noBurningIndex 3");
 }
 
+TEST_F(PreLevel, APowerUpEarnedByAVideoOutlastsAKill) {
+    openLevelSelect();
+    offer(No_Burn);
+    play("tap WatchForPowerUp\nuntil Drop1\nkill\nuntil SelectCuisine\nexpect noBurningIndex 1");
+}
+
 TEST_F(PreLevel, TooFewGemsBuyNothing) {
     openLevelSelect();
     player()._gems = 3;

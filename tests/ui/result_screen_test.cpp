@@ -2,6 +2,7 @@
 
 #include "actors/customers/customer_generator.h"
 #include "core/kitchen_scene/level_controller.h"
+#include "core/ports/reports.h"
 #include "core/ports/tutorial.h"
 #include "engine/space/collider.h"
 #include "engine/ui/text.h"
@@ -134,6 +135,41 @@ TEST_F(ResultScreenTest, ServedCountsEveryoneWhoCame) {
     endLevelWith(1);
     play(fmt::format("until \"{}/{}\" 3", levelGuests, levelGuests + 1));
 }
+
+/// The stars of the first play, and so the button that replays it.
+class ReplayingTheLevel : public support::LevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplayingTheLevel, CountsOnlyTheCustomersOfTheNewPlay) {
+    const int firstStars = GetParam();
+    const std::string replay = firstStars > 0 ? "Win/Replay" : "Lose/Replay";
+    openLevel();
+    startLevel();
+    // The first play: everybody came, one was served, one left angry and something was thrown away.
+    ckCustomerGenerator& guests = *ckCustomerGenerator::cGenerator;
+    const int levelGuests = level().totalNumberOfCustomersToServe;
+    guests.TotalCustomersApper = levelGuests;
+    guests.TotalServedCustomers = 1;
+    guests.TotalServedCustomersWithHighPations = 1;
+    guests.customerGoneAngry = true;
+    guests.noTrash = false;
+    ports::reports().ItemTrashCount = 1;
+    endLevelWith(firstStars);
+    play(fmt::format("until {0}\nwait 3\ntap {0}", replay));
+
+    startLevel();
+    EXPECT_EQ(guests.getTotalNumberOfCustomerServedWithHighPations(), 0);
+    EXPECT_FALSE(guests.customerGoneAngry);
+    EXPECT_TRUE(guests.noTrash);
+    EXPECT_EQ(ports::reports().ItemTrashCount, 0);
+    // A customer of the new play orders, and nobody is served.
+    const int cameBefore = guests.getTotalNumberOfCustomerApperd();
+    ASSERT_TRUE(playthrough.waitUntil([&] { return guests.getTotalNumberOfCustomerApperd() > cameBefore; }, 30));
+    endLevelWith(0);
+    play(fmt::format("until \"0/{}\" 3", levelGuests));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReplayingTheLevel, ::testing::Values(3, 0),
+                         [](const auto& test) { return test.param > 0 ? "AfterAWin" : "AfterALoss"; });
 
 TEST_F(ResultScreenTest, StarEffectsGoOneByOneAndNoFurther) {
     openLevel();

@@ -81,6 +81,21 @@ TEST_F(WaysOn, AFestivalWinPaysNoCoinsAndLeadsBackToTheFestival) {
     EXPECT_EQ(coins(), before);
 }
 
+TEST_F(WaysOn, AFestivalWinOutlastsAKillOnItsResult) {
+    startFestivalLevel();
+    endLevelWith(2);
+    play("until Win/Next\nkill\nuntil UILoadingScreen/Root\ngone UILoadingScreen/Root");
+
+    const PlayerData& player = *ckGameController::playerDaya;
+    const auto festival = static_cast<std::size_t>(cuisineIndex(EnumCusine::SpecialEventCuisine));
+    const auto& won = player.CuisinData.at(festival).levels;
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_EQ(won.front().levelNumber, 1);
+    EXPECT_EQ(won.front().levelStars, 2);
+    ASSERT_GT(player.iCurrentStars.size(), festival);
+    EXPECT_EQ(player.iCurrentStars.at(festival), 2);
+}
+
 TEST_F(WaysOn, QuittingAFestivalLevelRunsItOutOfTime) {
     startFestivalLevel();
     uiRoot().continueGORemoteData.enableAd = false;

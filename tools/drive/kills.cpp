@@ -3,6 +3,7 @@
 #include "core/game/game_controller.h"
 #include "core/save/data_loader.h"
 #include "formats/files.h"
+#include "liveops/holi_progress.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 namespace drive {
 
 using zestora::ckGameController;
+using zestora::EnumCusine;
 using zestora::PlayerData;
 
 namespace {
@@ -31,12 +33,15 @@ constexpr Seconds longestPlay{0.1};
 constexpr int coinsPerStar = 4;
 constexpr int starsPerLevel = 3;
 constexpr int northernStars = 180;
+constexpr int creditsPerFestivalWin = 7;
+constexpr auto festivalIndex = static_cast<std::size_t>(zestora::cuisineIndex(EnumCusine::SpecialEventCuisine));
 
 /// What the game has been credited. It lies in memory that both processes share, and is written only after the game's
 /// call has returned.
 struct Ledger {
     std::atomic<int> coins;
     std::atomic<int> stars;
+    std::atomic<int> festivalWins;
     std::atomic<int> credits;
 };
 
@@ -48,24 +53,57 @@ std::shared_ptr<Ledger> makeSharedLedger() {
     return {new (memory) Ledger{}, [](Ledger* ledger) { munmap(ledger, sizeof(Ledger)); }};
 }
 
+int festivalWins(const PlayerData& record) {
+    if (record.CuisinData.size() <= festivalIndex) {
+        return 0;
+    }
+    const auto& levels = record.CuisinData[festivalIndex].levels;
+    return static_cast<int>(
+        std::ranges::count_if(levels, [](const PlayerData::Level& level) { return level.levelStars > 0; }));
+}
+
 void checkAgainst(const Ledger& ledger, const PlayerData& record) {
     const int stars = std::reduce(record.iCurrentStars.begin(), record.iCurrentStars.end());
     if (record._coins < ledger.coins || stars < ledger.stars) {
         throw StepError(fmt::format("{} coins and {} stars are left of {} and {}", record._coins, stars,
                                     ledger.coins.load(), ledger.stars.load()));
     }
+    if (festivalWins(record) < ledger.festivalWins) {
+        throw StepError(
+            fmt::format("{} festival wins are left of {}", festivalWins(record), ledger.festivalWins.load()));
+    }
 }
 
-/// In the result screen's order: the level's record, and then the coins, which saves both.
-void credit(Ledger& ledger) {
-    const int stars = ckGameController::getTotalStars();
-    if (ledger.credits % coinsPerStar == 0 && stars < northernStars) {
-        ++ckGameController::GetLevelData(stars / starsPerLevel + 1).levelStars;
-        ckGameController::AddTotalStars(1);
+/// As the festival's result: the level's record and its star, which that result saves at once, for it pays no coins.
+/// False once the streak holds as many wins as the festival has levels.
+bool creditFestivalWin() {
+    PlayerData& record = *ckGameController::playerDaya;
+    auto& levels = record.CuisinData.at(festivalIndex).levels;
+    if (std::ssize(levels) >= zestora::festival::levelCount) {
+        return false;
     }
-    ckGameController::UpdateCurrencyAndUI(1, 0, 0);
+    levels.push_back({.levelNumber = static_cast<int>(levels.size()) + 1, .timesLevelPlayed = 1, .levelStars = 1});
+    record.iCurrentStars.resize(std::max(record.iCurrentStars.size(), festivalIndex + 1));
+    ++record.iCurrentStars[festivalIndex];
+    zestora::DataLoaderController::instance().Save();
+    return true;
+}
+
+/// In the result screen's order: the level's record, and then the coins, which saves both. Now and then a festival win
+/// instead, which only its own save keeps.
+void credit(Ledger& ledger) {
+    const bool isFestivalTurn = ledger.credits % creditsPerFestivalWin == creditsPerFestivalWin - 1;
+    if (!isFestivalTurn || !creditFestivalWin()) {
+        const int stars = ckGameController::GetStarsforCuisine(0);
+        if (ledger.credits % coinsPerStar == 0 && stars < northernStars) {
+            ++ckGameController::GetLevelData(stars / starsPerLevel + 1).levelStars;
+            ckGameController::AddTotalStars(1);
+        }
+        ckGameController::UpdateCurrencyAndUI(1, 0, 0);
+    }
     ledger.coins = ckGameController::playerDaya->_coins;
     ledger.stars = ckGameController::getTotalStars();
+    ledger.festivalWins = festivalWins(*ckGameController::playerDaya);
     ++ledger.credits;
 }
 

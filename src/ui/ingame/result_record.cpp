@@ -110,12 +110,14 @@ void UIResultScreen::SetLevelEndScreenData() {
     ports::cloud().saveDataToCloud();
 }
 
-/// The festival pays with its own prizes: no coins are credited, and nothing is reported or saved here.
+/// The festival pays with its own prizes: no coins are credited, and nothing is reported. Its record is saved at once,
+/// as every other result's is, or a game killed on this screen would lose the win and break the streak.
 void UIResultScreen::setLevelEndDataForHoli() {
     const int earned = CkCoinCounter::GetStarsValue();
     LevelSucessHoli = earned > 0;
     ShowAndGiveReward(false, earned);
     storeLevelRecord(earned);
+    DataLoaderController::instance().Save();
 }
 
 void UIResultScreen::storeLevelRecord(int earned) {

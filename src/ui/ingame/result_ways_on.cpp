@@ -4,6 +4,7 @@
 #include "core/game/game_controller.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/level_configure.h"
+#include "core/ports/reports.h"
 #include "economy/market.h"
 #include "engine/engine.h"
 #include "liveops/daily_challenge_pop_up.h"
@@ -134,7 +135,10 @@ void UIResultScreen::stackMenusUnderLevelSelect() {
 
 void UIResultScreen::onRestartButtonPressed() {
     ResetOnForceNext();
-    ckCustomerGenerator::cGenerator->TotalServedCustomers = 0;
+    // The level is not loaded again, so its play counts start afresh here: the next result counts only that play.
+    ckCustomerGenerator::cGenerator->ResetDataOnLoadlevel();
+    ports::reports().ItemBurenCount = 0;
+    ports::reports().ItemTrashCount = 0;
     SaveNullPositionFromPreselect();
     close();
     uiRoot().preLevelSelect->ShowScreen();

@@ -10,6 +10,7 @@
 #include "core/level/list_operation.h"
 #include "core/ports/live_ops.h"
 #include "core/ports/tutorial.h"
+#include "core/save/data_loader.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "engine/engine.h"
@@ -199,6 +200,8 @@ void UIPreLevelSelect::ShowLevelFailfromPauseQuit() {
     ckPowerUpController::instance->ResetPowerupOnGameQuit();
     CkCoinCounter::resetCoins();
     Events::onGameForceQuit.raise();
+    // A quit level has no result screen to save it: what the level changed, its lessons among it, is kept here.
+    DataLoaderController::instance().Save();
 }
 
 }  // namespace zestora

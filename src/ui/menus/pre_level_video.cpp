@@ -1,5 +1,6 @@
 #include "analytics/analytics_manager.h"
 #include "core/game/game_controller.h"
+#include "core/save/data_loader.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -66,6 +67,8 @@ void UIPreLevelSelect::SuccessVideoAdPlay() {
     } else {
         VideoRewardPowerup(0);
     }
+    // What the video has earned is kept before the player can leave the screen.
+    DataLoaderController::instance().Save();
 }
 
 void UIPreLevelSelect::enableWatchAdButton() {

@@ -5,6 +5,7 @@
 #include "analytics/analytics_manager.h"
 #include "core/game/events.h"
 #include "core/game/game_controller.h"
+#include "core/save/data_loader.h"
 #include "engine/anim/skeleton.h"
 #include "engine/draw/layer.h"
 #include "engine/engine.h"
@@ -330,6 +331,8 @@ void UItutorial::OnTutorialFinish() {
         uiRoot().preLevelSelect->StartLevelAfterTutorial();
     }
     unlockMarketLists();
+    // A finished lesson stays learnt, however the level or the game ends.
+    DataLoaderController::instance().Save();
 }
 
 }  // namespace zestora
