@@ -43,7 +43,8 @@ void checkRaws(const Content& content, const Findings& file) {
 
 void checkDiners(const Content& content, const std::vector<int>& diners, const Findings& found) {
     const auto isCharacter = [&content](int index) { return index >= 0 && index < content.customerCount; };
-    if (found.require(!diners.empty() && std::ranges::all_of(diners, isCharacter), "iCustomersIds must list characters")) {
+    if (found.require(!diners.empty() && std::ranges::all_of(diners, isCharacter),
+                      "iCustomersIds must list characters")) {
         found.require(distinctCount(diners) >= leastDiners, "iCustomersIds must list at least {} characters",
                       leastDiners);
     }

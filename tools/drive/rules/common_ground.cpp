@@ -23,7 +23,6 @@ namespace {
 // The daily challenges name the first seven regulars one by one.
 constexpr std::size_t challengedCharacters = 7;
 
-
 enum class Return { Free, ByItself, WhenTold };
 
 struct Effect {
