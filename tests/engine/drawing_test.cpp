@@ -161,12 +161,22 @@ TEST_F(Drawing, TextWrapsThenShrinks) {
     EXPECT_EQ(TextLayout("\xe2\x82 \xff", style, {}, {0, 0}).lineCount(), 1);
 }
 
-TEST_F(Drawing, ATitleInCapitalsIsSetInTheBodyFace) {
-    const auto width = [](const char* text, Font font) {
-        return TextLayout(text, {.font = font}, {}, {0, 0}).size().x;
+TEST_F(Drawing, ATitleInCapitalsStaysInTheTitleFaceWithRoomBetweenItsCapitals) {
+    const auto width = [](std::string_view text, Font font) {
+        return TextLayout(text, {.font = font, .size = 100}, {}, {0, 0}).size().x;
     };
-    EXPECT_EQ(width("LEVEL 12", Font::Title), width("LEVEL 12", Font::Body));
-    EXPECT_NE(width("Level 12", Font::Title), width("Level 12", Font::Body));
+    EXPECT_NE(width("LEVEL 12", Font::Title), width("LEVEL 12", Font::Body));
+
+    // The room that setting a text adds to its letters set one by one: tracking and kerning.
+    const auto gain = [&width](std::string_view text, Font font) {
+        float letters = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            letters += width(text.substr(i, 1), font);
+        }
+        return width(text, font) - letters;
+    };
+    EXPECT_GT(gain("LEVEL QUIT", Font::Title), gain("LEVEL QUIT", Font::Body) + 40) << "nine gaps of 6 px";
+    EXPECT_NEAR(gain("Level quit", Font::Title), gain("Level quit", Font::Body), 10) << "only capitals are tracked";
 }
 
 TEST_F(Drawing, TextShowsItsSpansAndItsOutline) {

@@ -1,3 +1,5 @@
+#include "engine/draw/draw_list.h"
+#include "engine/draw/sprite.h"
 #include "live_ops_test.h"
 #include "liveops/assign_task.h"
 #include "liveops/daily_challenge_controller.h"
@@ -132,6 +134,31 @@ TEST_F(DailyChallengesTest, ThreeRerollsADayForGemsOrVideosSurviveAKill) {
     EXPECT_EQ(player()._gems, 0);
     openPopup();
     play("tap Slot2/Reroll\nuntil OutOfRerolls 1");
+}
+
+TEST_F(DailyChallengesTest, ARerollsCoinsAreAllGoneWhenTheirFlightIsDone) {
+    install(R"({"_gems": 8})");
+    openPopup();
+    const engine::Texture coin = engine::Sprite::named("ui/icons/coin").texture();
+    const auto coinsDrawn = [&coin] {
+        const engine::DrawList list = engine::drawScene();
+        std::size_t count = 0;
+        for (const engine::Batch& batch : list.batches) {
+            count += batch.texture == coin ? batch.count : 0;
+        }
+        return count;
+    };
+    const std::size_t still = coinsDrawn();  // the rewards' own coins and the counter's
+
+    play("tap Slot2/Reroll\nwait 0.6\ntap RerollForGems\nwait 0.3");
+    EXPECT_GT(coinsDrawn(), still) << "the coins fly";
+    play("wait 1");
+    EXPECT_EQ(coinsDrawn(), still);
+    play("tap Slot1/Reroll\nwait 0.6\ntap RerollForVideo\nuntil VideoCard/Root\ngone VideoCard/Root\ngone RerollOffer "
+         "5\nwait 0.3");
+    EXPECT_GT(coinsDrawn(), still) << "the coins fly after a video too";
+    play("wait 1");
+    EXPECT_EQ(coinsDrawn(), still);
 }
 
 TEST_F(DailyChallengesTest, ADataResetForgetsTheTasks) {

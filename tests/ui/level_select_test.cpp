@@ -33,6 +33,17 @@ TEST_F(LevelSelect, OpensOnTheNextLevelWithTheSavedStars) {
     EXPECT_FALSE(shows("Level20"));
 }
 
+TEST_F(LevelSelect, ALockedCardShowsItsNumberAboveThePadlock) {
+    openLevelSelect();
+    EXPECT_TRUE(shows("Level20/LockedNumber"));
+    EXPECT_EQ(textOf("Level20/LockedNumber"), "20");
+    EXPECT_FALSE(shows("Level20/Number"));
+    EXPECT_GT(boxOf("Level20/LockedNumber").min.y, boxOf("Level20").centre().y) << "the padlock has the lower half";
+    for (const char* open : {"Level14/LockedNumber", "Level19/LockedNumber"}) {
+        EXPECT_FALSE(shows(open)) << open;
+    }
+}
+
 TEST_F(LevelSelect, OnTheNarrowestScreenTheArrowKeepsClearOfTamsi) {
     play("size 1024x768");
     openLevelSelect();

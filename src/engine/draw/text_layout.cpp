@@ -14,9 +14,25 @@ constexpr float smallestShare = 0.35f;
 constexpr float tolerance = 0.01f;
 /// In ems. The fonts' own spaces are so narrow that heavy or outlined words run together.
 constexpr float wordSpace = 0.29f;
+/// In ems. The title face is a script whose capitals swash into each other; this keeps a banner in capitals legible.
+constexpr float capitalTracking = 0.06f;
 
 bool fits(float length, float room) {
     return room <= 0 || length <= room + tolerance;
+}
+
+bool isCapital(char32_t character) {
+    return character >= 'A' && character <= 'Z';
+}
+
+/// Whether the last glyph and the next character are two capitals, or a capital and the space before or after it.
+template <typename Glyphs>
+bool runsInCapitals(const Glyphs& glyphs, char32_t next) {
+    const char32_t last = glyphs.back().character;
+    if (last == ' ') {
+        return isCapital(next) && glyphs.size() > 1 && isCapital(glyphs[glyphs.size() - 2].character);
+    }
+    return isCapital(last) && (isCapital(next) || next == ' ');
 }
 
 /// What to show for a character that the fonts lack.
@@ -24,19 +40,9 @@ char32_t standInFor(char32_t character) {
     return character == '\t' || character == U'\u00a0' ? ' ' : '?';
 }
 
-/// The title face is a script, whose capitals cannot be read side by side.
-Font legibleFont(Font wanted, std::string_view text) {
-    const auto isCapital = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
-    const auto bothCapitals = [isCapital](char first, char second) { return isCapital(first) && isCapital(second); };
-    const bool isInCapitals = std::ranges::adjacent_find(text, bothCapitals) != text.end() &&
-                              std::ranges::none_of(text, [](char letter) { return letter >= 'a' && letter <= 'z'; });
-    return isInCapitals ? Font::Body : wanted;
-}
-
 }  // namespace
 
 TextLayout::TextLayout(std::string_view markup, const TextStyle& wanted, Color color, Vec2 room) : style(wanted) {
-    style.font = legibleFont(wanted.font, markup);
     shape(markup, color);
     std::vector<Line> broken;
     while (true) {
@@ -74,6 +80,9 @@ void TextLayout::shape(std::string_view markup, Color color) {
             }
             if (!glyphs.empty() && glyphs.back().face == face) {
                 glyphs.back().advance += face->kerning(glyphs.back().index, index);
+                if (face == &Typeface::of(Font::Title) && runsInCapitals(glyphs, character)) {
+                    glyphs.back().advance += capitalTracking;
+                }
             }
             glyphs.push_back({character, face, index, character == ' ' ? wordSpace : face->advance(index), spanColor});
         }

@@ -21,6 +21,7 @@ ENGINE_COMPONENT(UILevelCard);
 
 void UILevelCard::describe(formats::Fields<UILevelCard>& field) {
     field("levelText", &UILevelCard::levelText);
+    field("lockedText", &UILevelCard::lockedText);
     field("highlight", &UILevelCard::highlight);
     field("playMark", &UILevelCard::playMark);
     field("thisSprite", &UILevelCard::thisSprite);
@@ -41,6 +42,11 @@ void UILevelCard::onDisable() {
 
 void UILevelCard::ChangeImage(const engine::Sprite& sprite) {
     thisSprite->sprite = sprite;
+}
+
+void UILevelCard::ShowLockedNumber(bool locked) {
+    lockedText->setText(levelText->text());
+    lockedText->object().setActive(locked);
 }
 
 void UILevelCard::ButtonClick(bool interact) {

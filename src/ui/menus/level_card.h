@@ -21,11 +21,14 @@ public:
 
     int currentLevel = 0;  ///< from 1
     engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> lockedText;   ///< the smaller number over the padlock
     engine::Ref<engine::Object> highlight;  ///< the glow around the next level
     engine::Ref<engine::Object> playMark;   ///< what the next level wears once it has unlocked
 
     void SetUISelectInstance(engine::Ref<UILevelSelect> ui) { iLevelSelect = std::move(ui); }
     void ChangeImage(const engine::Sprite& sprite);
+    /// A locked card still says which level it is, above its padlock.
+    void ShowLockedNumber(bool locked);
     void ButtonClick(bool interact);
     void ChangeCardStatus(bool active) { ButtonClick(active); }
 

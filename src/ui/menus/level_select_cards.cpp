@@ -75,12 +75,14 @@ void UILevelSelect::showRecord(UILevelCard& card) {
     card.BaseStarVisibility(hasRecord);
     if (!hasRecord) {
         card.ChangeImage(cardImageSprite.at(Locked));
+        card.ShowLockedNumber(true);
         card.ResetStars();
         return;
     }
 
     PlayerData::Level& record = records.at(card.currentLevel - 1);
     card.ChangeImage(cardImageSprite.at(faceOf(record)));
+    card.ShowLockedNumber(false);
     if (record.isNewLevel && &record == &records.back()) {
         record.isNewLevel = false;
         isNewLevel = true;
@@ -94,6 +96,7 @@ void UILevelSelect::markAsNext(UILevelCard& card) {
     card.ResetStars();
     card.BaseStarVisibility(false);
     card.ChangeImage(cardImageSprite.at(Locked));
+    card.ShowLockedNumber(true);
     card.highlight->setActive(true);
     card.levelText->size = static_cast<float>(sizeForCurrentLevelTextNo);
     card.levelText->object().setActive(false);
@@ -109,6 +112,7 @@ engine::Routine UILevelSelect::unlock(engine::Ref<UILevelCard> card, float wait)
         flashOn(*levelUnloackRing, card->object());
     }
     card->ChangeImage(cardImageSprite.at(Played));
+    card->ShowLockedNumber(false);
     card->playMark->setActive(true);
     card->levelText->object().setActive(true);
 
