@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace zestora {
+
+class PlayerController;
+
+/// Fades the chef's drawing while she stands in front of a station that she is not working at and covers it, so that
+/// the player always sees every station. It sits beside an `Opacity` on her drawing.
+class PlayerSeeThrough final : public engine::Component {
+public:
+    /// How much of a station's picture she may cover before she fades.
+    static constexpr float coverage = 0.2f;
+    /// Her opacity while she fades.
+    static constexpr float faded = 0.5f;
+
+    /// The station pictures that her drawing lies over, in front of them, away from the station that she is at: one
+    /// box for each station, in the world.
+    static std::vector<engine::Box> coveredStations(const PlayerController& chef);
+
+private:
+    void lateUpdate() override;
+
+    bool isCovering = false;
+    bool wasMoving = true;
+    float sinceLook = 0;
+};
+
+}  // namespace zestora
