@@ -2,14 +2,12 @@
 
 #include "actors/chef/player_controller.h"
 #include "engine/anim/skeleton.h"
-#include "engine/draw/drawable.h"
 #include "engine/draw/layer.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/space/collider.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 namespace zestora {
 
@@ -20,13 +18,19 @@ namespace {
 constexpr float fadePerSecond = 6;
 constexpr float lookInterval = 0.25f;  ///< seconds; a station may open or change while she stands
 
-float areaOf(const engine::Box& box) {
-    const engine::Vec2 size = glm::max(box.size(), engine::Vec2(0));
-    return size.x * size.y;
-}
+constexpr int samples = 12;  ///< a side of the grid of points at which a tap area is looked at
 
-engine::Box overlapOf(const engine::Box& a, const engine::Box& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+/// How much of the area the pictures cover, by a grid of points over it.
+float shareCovered(const engine::Box& area, const std::vector<engine::Box>& pictures) {
+    int covered = 0;
+    for (int row = 0; row < samples; ++row) {
+        for (int column = 0; column < samples; ++column) {
+            const engine::Vec2 point =
+                area.min + area.size() * engine::Vec2((column + 0.5f) / samples, (row + 0.5f) / samples);
+            covered += std::ranges::any_of(pictures, [point](const engine::Box& box) { return box.contains(point); });
+        }
+    }
+    return static_cast<float>(covered) / (samples * samples);
 }
 
 bool isWithin(const engine::Object& object, const engine::Object& other) {
@@ -45,27 +49,23 @@ std::vector<engine::Box> PlayerSeeThrough::coveredStations(const PlayerControlle
     if (!drawing) {
         return {};
     }
-    const engine::Box body = drawing->object().toWorld().apply(drawing->bounds());
+    std::vector<engine::Box> body = drawing->partBounds();
+    for (engine::Box& part : body) {
+        part = drawing->object().toWorld().apply(part);
+    }
     const float depth = drawing->object().position().z;
     const auto& at = chef.curTargetObj;
     std::vector<engine::Box> covered;
     for (const auto& collider : engine::sceneRoot().findAllInChildren<engine::Collider>()) {
         const engine::Object& station = collider->object();
-        if (station.tag != "targetCol" || !collider->isEnabled() ||
+        if (station.tag != "targetCol" || !collider->isRunning() ||
             (at && (isWithin(station, *at) || isWithin(*at, station)))) {
             continue;
         }
-        // What of the station is drawn behind her.
-        std::optional<engine::Box> picture;
-        for (const auto& drawn : station.findAllInChildren<engine::Drawable>()) {
-            const engine::Object& part = drawn->object();
-            if (drawn->isEnabled() && drawn->tint().a > 0 && part.position().z > depth) {
-                const engine::Box box = part.toWorld().apply(drawn->bounds());
-                picture = picture ? engine::Box{glm::min(picture->min, box.min), glm::max(picture->max, box.max)} : box;
-            }
-        }
-        if (picture && areaOf(overlapOf(*picture, body)) > coverage * areaOf(*picture)) {
-            covered.push_back(*picture);
+        // Its tap area stands for its picture: what the player must be able to see to tap it.
+        const engine::Box area = collider->worldBox();
+        if (station.position().z > depth && shareCovered(area, body) > coverage) {
+            covered.push_back(area);
         }
     }
     return covered;

@@ -11,13 +11,13 @@ class PlayerController;
 /// the player always sees every station. It sits beside an `Opacity` on her drawing.
 class PlayerSeeThrough final : public engine::Component {
 public:
-    /// How much of a station's picture she may cover before she fades.
+    /// How much of a station's tap area she may cover before she fades.
     static constexpr float coverage = 0.2f;
     /// Her opacity while she fades.
     static constexpr float faded = 0.5f;
 
-    /// The station pictures that her drawing lies over, in front of them, away from the station that she is at: one
-    /// box for each station, in the world.
+    /// The tap areas of the stations that her drawing lies over, in front of them, away from the station that she is
+    /// at, in the world.
     static std::vector<engine::Box> coveredStations(const PlayerController& chef);
 
 private:
