@@ -76,8 +76,8 @@ void PlayerSeeThrough::lateUpdate() {
     if (!chef) {
         return;
     }
-    // Only where she stands: in passing she may cross anything.
-    sinceLook += engine::deltaTime();
+    // Only where she stands: in passing she may cross anything. Frames, not game time, since a lesson stops the clock.
+    sinceLook += engine::stepSeconds;
     if (chef->isMove) {
         isCovering = false;
     } else if (wasMoving || sinceLook >= lookInterval) {
@@ -87,7 +87,7 @@ void PlayerSeeThrough::lateUpdate() {
     wasMoving = chef->isMove;
     auto& opacity = object().get<engine::Opacity>();
     const float wanted = isCovering ? faded : 1;
-    const float step = fadePerSecond * engine::deltaTime();
+    const float step = fadePerSecond * engine::stepSeconds;
     opacity.alpha =
         opacity.alpha < wanted ? std::min(wanted, opacity.alpha + step) : std::max(wanted, opacity.alpha - step);
 }

@@ -117,13 +117,13 @@ private:
         bool atBottom = false;
         float drop = 0;
         float aside = 0;
-        bool narrow = false;
+        float width = 1;  ///< of the box's own
     };
     void placeSpeech(const SpeechPlace& place);
     /// How far a box at the top, moved aside so, must drop to clear those boxes; none when it would leave the screen.
-    std::optional<float> dropBelow(float aside, bool narrow, const std::vector<engine::Box>& boxes);
+    std::optional<float> dropBelow(float aside, float width, const std::vector<engine::Box>& boxes);
     /// The speech box and its speaker as placed, in the overlay's space.
-    engine::Box speechArea() const;
+    engine::Box speechArea(bool withSpeaker = true) const;
     /// The hole and the hand, in the overlay's space.
     std::vector<engine::Box> focusAreaOf(const engine::Object& focus) const;
     /// The customers' order bubbles that show, in the overlay's space.

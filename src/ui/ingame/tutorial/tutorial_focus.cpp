@@ -27,7 +27,8 @@ constexpr float smallestHole = 96;
 constexpr float coinPileReach = 1.1f;  ///< world units
 constexpr float speechGap = 12;
 constexpr float handReach = 24;
-constexpr float narrowSpeech = 0.76f;  ///< of the box's width, which still holds three lines of legible text
+/// Shares of the speech box's width to try, the least of which still holds three lines of legible text.
+constexpr std::array<float, 3> speechWidths{1, 0.76f, 0.6f};
 
 std::vector<engine::Box> tapBoxesOf(const engine::Object& station) {
     if (const auto table = station.find<ckCustomerLocation>(); table && table->isCoinAvailable()) {
@@ -164,8 +165,9 @@ void UItutorial::SetDialogBoxPosition() {
         const engine::Box speech = speechArea();
         return std::ranges::any_of(boxes, [&speech](const engine::Box& box) { return speech.overlaps(box); });
     };
+    // The speaker may stand a little off the edge; her words may not.
     const auto isOnScreen = [this, &room] {
-        const engine::Box speech = speechArea();
+        const engine::Box speech = speechArea(false);
         return speech.min.y >= room.min.y && speech.max.y <= room.max.y;
     };
 
@@ -175,16 +177,16 @@ void UItutorial::SetDialogBoxPosition() {
     const float aside = focusOnLeft ? std::max(0.0f, room.max.x - speechGap - centred.max.x)
                                     : std::min(0.0f, room.min.x + speechGap - centred.min.x);
     // A narrowed box is moved aside as far, and then by half of what it has lost, to keep to the screen's edge.
-    const float narrowing = speechWidth * (1 - narrowSpeech) / 2;
+    const auto asideWhen = [&](float width) { return aside + (focusOnLeft ? 1 : -1) * speechWidth * (1 - width) / 2; };
     /// Every place in order of preference, each lowered below what it must keep clear of where it is at the top.
     const auto placesClearOf = [&](const std::vector<engine::Box>& above) {
         std::vector<SpeechPlace> places;
-        for (const bool narrow : {false, true}) {
+        for (const float width : speechWidths) {
             for (const bool bottom : {atBottom, !atBottom}) {
-                for (const float side : {0.0f, narrow ? aside + (focusOnLeft ? 1 : -1) * narrowing : aside}) {
-                    places.push_back({bottom, 0, side, narrow});
-                    if (const auto drop = bottom ? std::nullopt : dropBelow(side, narrow, above); drop && *drop > 0) {
-                        places.push_back({bottom, *drop, side, narrow});
+                for (const float side : {0.0f, asideWhen(width)}) {
+                    places.push_back({bottom, 0, side, width});
+                    if (const auto drop = bottom ? std::nullopt : dropBelow(side, width, above); drop && *drop > 0) {
+                        places.push_back({bottom, *drop, side, width});
                     }
                 }
             }
@@ -209,14 +211,14 @@ void UItutorial::SetDialogBoxPosition() {
     placeSpeech({atBottom});
 }
 
-std::optional<float> UItutorial::dropBelow(float aside, bool narrow, const std::vector<engine::Box>& boxes) {
+std::optional<float> UItutorial::dropBelow(float aside, float width, const std::vector<engine::Box>& boxes) {
     const engine::Box room = dialogbox->parent()->localBox();
     float drop = 0;
     // Each drop may bring the box down onto something lower, a few times at most.
     for (std::size_t turn = 0; turn <= boxes.size(); ++turn) {
-        placeSpeech({false, drop, aside, narrow});
+        placeSpeech({false, drop, aside, width});
         const engine::Box speech = speechArea();
-        if (speech.min.y < room.min.y) {
+        if (speechArea(false).min.y < room.min.y) {
             return std::nullopt;
         }
         const auto hit =
@@ -235,20 +237,20 @@ void UItutorial::placeSpeech(const SpeechPlace& place) {
     box.anchoredPosition = place.atBottom ? BottomWaypointForTutorial : TopWaypointForTutorial;
     box.anchoredPosition += engine::Vec2(place.aside, -place.drop);
     // The tail and the speaker stay at the box's end.
-    const float width = place.narrow ? std::round(speechWidth * narrowSpeech) : speechWidth;
+    const float width = std::round(speechWidth * place.width);
     const float shift = (width - speechWidth) / 2;
     box.sizeDelta.x = width;
     moveToSide(speechBubbleArrow->object(), speakingOnLeft, tailOffset + shift);
     moveToSide(*UserForFlipSpeechTutotial, speakingOnLeft, speakerOffset + shift);
 }
 
-engine::Box UItutorial::speechArea() const {
+engine::Box UItutorial::speechArea(bool withSpeaker) const {
     // Worked out from the rectangles, since the box may still be popping in.
     const engine::Rect& rect = dialogbox->rect();
     const engine::Box room = dialogbox->parent()->localBox();
     const engine::Vec2 pivot = room.min + room.size() * rect.anchorMin + rect.anchoredPosition;
     engine::Box area = dialogbox->localBox();
-    if (const auto speaker = UserForFlipSpeechTutotial->find<engine::Skeleton>()) {
+    if (const auto speaker = withSpeaker ? UserForFlipSpeechTutotial->find<engine::Skeleton>() : nullptr) {
         const engine::Box figure = UserForFlipSpeechTutotial->toParent().apply(speaker->bounds());
         area = {glm::min(area.min, figure.min), glm::max(area.max, figure.max)};
     }
