@@ -8,6 +8,7 @@
 #include "engine/space/collider.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 namespace zestora {
 
@@ -53,10 +54,19 @@ std::vector<engine::Box> PlayerSeeThrough::coveredStations(const PlayerControlle
     for (engine::Box& part : body) {
         part = drawing->object().toWorld().apply(part);
     }
+    engine::Box outline = body.empty() ? engine::Box{} : body.front();
+    for (const engine::Box& part : body) {
+        outline = {glm::min(outline.min, part.min), glm::max(outline.max, part.max)};
+    }
     const float depth = drawing->object().position().z;
     const auto& at = chef.curTargetObj;
+    // She stands among the stations of her own kitchen, under the same top object.
+    const engine::Object* kitchen = &chef.object();
+    while (kitchen->parent() && kitchen->parent().get() != &engine::sceneRoot()) {
+        kitchen = kitchen->parent().get();
+    }
     std::vector<engine::Box> covered;
-    for (const auto& collider : engine::sceneRoot().findAllInChildren<engine::Collider>()) {
+    for (const auto& collider : kitchen->findAllInChildren<engine::Collider>()) {
         const engine::Object& station = collider->object();
         if (station.tag != "targetCol" || !collider->isRunning() ||
             (at && (isWithin(station, *at) || isWithin(*at, station)))) {
@@ -64,7 +74,7 @@ std::vector<engine::Box> PlayerSeeThrough::coveredStations(const PlayerControlle
         }
         // Its tap area stands for its picture: what the player must be able to see to tap it.
         const engine::Box area = collider->worldBox();
-        if (station.position().z > depth && shareCovered(area, body) > coverage) {
+        if (station.position().z > depth && area.overlaps(outline) && shareCovered(area, body) > coverage) {
             covered.push_back(area);
         }
     }
