@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <iterator>
 
 namespace zestora {
 
@@ -17,12 +18,14 @@ ENGINE_COMPONENT(PlayerSeeThrough);
 namespace {
 
 constexpr float fadePerSecond = 6;
-constexpr float lookInterval = 0.25f;  ///< seconds; a station may open or change while she stands
 
-constexpr int samples = 12;  ///< a side of the grid of points at which a tap area is looked at
+constexpr int samples = 10;  ///< a side of the grid of points at which a tap area is looked at
 
 /// How much of the area the pictures cover, by a grid of points over it.
-float shareCovered(const engine::Box& area, const std::vector<engine::Box>& pictures) {
+float shareCovered(const engine::Box& area, const std::vector<engine::Box>& allPictures) {
+    std::vector<engine::Box> pictures;
+    std::ranges::copy_if(allPictures, std::back_inserter(pictures),
+                         [&area](const engine::Box& box) { return box.overlaps(area); });
     int covered = 0;
     for (int row = 0; row < samples; ++row) {
         for (int column = 0; column < samples; ++column) {
@@ -45,7 +48,25 @@ bool isWithin(const engine::Object& object, const engine::Object& other) {
 
 }  // namespace
 
-std::vector<engine::Box> PlayerSeeThrough::coveredStations(const PlayerController& chef) {
+const std::vector<engine::Ref<engine::Collider>>& PlayerSeeThrough::stationsAround(engine::Object& chef) {
+    // She stands among the stations of her own kitchen, under the same top object.
+    engine::Object* top = &chef;
+    while (top->parent() && top->parent().get() != &engine::sceneRoot()) {
+        top = top->parent().get();
+    }
+    if (kitchen.get() != top) {
+        kitchen = top;
+        stations.clear();
+        for (const auto& collider : top->findAllInChildren<engine::Collider>(engine::Hidden::Include)) {
+            if (collider->object().tag == "targetCol") {
+                stations.push_back(collider);
+            }
+        }
+    }
+    return stations;
+}
+
+std::vector<engine::Box> PlayerSeeThrough::coveredStations(PlayerController& chef) {
     const auto drawing = chef.object().findInChildren<engine::Skeleton>();
     if (!drawing) {
         return {};
@@ -60,16 +81,13 @@ std::vector<engine::Box> PlayerSeeThrough::coveredStations(const PlayerControlle
     }
     const float depth = drawing->object().position().z;
     const auto& at = chef.curTargetObj;
-    // She stands among the stations of her own kitchen, under the same top object.
-    const engine::Object* kitchen = &chef.object();
-    while (kitchen->parent() && kitchen->parent().get() != &engine::sceneRoot()) {
-        kitchen = kitchen->parent().get();
-    }
     std::vector<engine::Box> covered;
-    for (const auto& collider : kitchen->findAllInChildren<engine::Collider>()) {
+    for (const auto& collider : stationsAround(chef.object())) {
+        if (!collider) {
+            continue;
+        }
         const engine::Object& station = collider->object();
-        if (station.tag != "targetCol" || !collider->isRunning() ||
-            (at && (isWithin(station, *at) || isWithin(*at, station)))) {
+        if (!collider->isRunning() || (at && (isWithin(station, *at) || isWithin(*at, station)))) {
             continue;
         }
         // Its tap area stands for its picture: what the player must be able to see to tap it.
@@ -86,17 +104,16 @@ void PlayerSeeThrough::lateUpdate() {
     if (!chef) {
         return;
     }
-    // Only where she stands: in passing she may cross anything. Frames, not game time, since a lesson stops the clock.
-    sinceLook += engine::stepSeconds;
+    // Only where she stands, as she comes to a stop: in passing she may cross anything.
     if (chef->isMove) {
         isCovering = false;
-    } else if (wasMoving || sinceLook >= lookInterval) {
+    } else if (wasMoving) {
         isCovering = !coveredStations(*chef).empty();
-        sinceLook = 0;
     }
     wasMoving = chef->isMove;
     auto& opacity = object().get<engine::Opacity>();
     const float wanted = isCovering ? faded : 1;
+    // Frames, not game time, since a lesson stops the clock.
     const float step = fadePerSecond * engine::stepSeconds;
     opacity.alpha =
         opacity.alpha < wanted ? std::min(wanted, opacity.alpha + step) : std::max(wanted, opacity.alpha - step);

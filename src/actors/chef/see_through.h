@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/space/collider.h"
 
 namespace zestora {
 
@@ -18,14 +19,18 @@ public:
 
     /// The tap areas of the stations that her drawing lies over, in front of them, away from the station that she is
     /// at, in the world.
-    static std::vector<engine::Box> coveredStations(const PlayerController& chef);
+    std::vector<engine::Box> coveredStations(PlayerController& chef);
 
 private:
     void lateUpdate() override;
 
+    /// The tap areas of her kitchen, gathered again when she is in another.
+    const std::vector<engine::Ref<engine::Collider>>& stationsAround(engine::Object& chef);
+
+    std::vector<engine::Ref<engine::Collider>> stations;
+    engine::Ref<engine::Object> kitchen;
     bool isCovering = false;
     bool wasMoving = true;
-    float sinceLook = 0;
 };
 
 }  // namespace zestora
