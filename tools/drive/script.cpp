@@ -258,7 +258,7 @@ void Script::unhidden(const Arguments&) {
     playthrough.game();
     const std::vector<std::string> hidden = hiddenStations();
     if (!hidden.empty()) {
-        throw StepError(fmt::format("Tamsi hides {} stations:\n  {}", hidden.size(), fmt::join(hidden, "\n  ")));
+        throw StepError(fmt::format("Tamsi hides what she stands in front of:\n  {}", fmt::join(hidden, "\n  ")));
     }
 }
 
