@@ -33,7 +33,6 @@ TEST_P(StationsInSight, TamsiHidesNoStationThatSheIsNotAt) {
         }
     }
     ASSERT_GT(stations.size(), 20u);
-    const auto& chef = PlayerController::player;
     for (const auto& station : stations) {
         if (!station || !station->get<engine::Collider>().isRunning()) {
             continue;
@@ -41,7 +40,7 @@ TEST_P(StationsInSight, TamsiHidesNoStationThatSheIsNotAt) {
         playthrough.tap(
             engine::Camera::main()->worldToScreen({station->get<engine::Collider>().worldBox().centre(), 0}));
         playthrough.wait(0.3f);
-        ASSERT_TRUE(playthrough.waitUntil([&chef] { return !chef->isMove; }, 5)) << station->path();
+        ASSERT_TRUE(playthrough.waitUntil([] { return !PlayerController::player->isMove; }, 5)) << station->path();
         playthrough.wait(0.5f);
         const std::vector<std::string> hidden = drive::hiddenStations();
         EXPECT_TRUE(hidden.empty()) << fmt::format("{}", fmt::join(hidden, "\n"));

@@ -228,9 +228,11 @@ std::vector<std::string> hiddenStations() {
     const auto coveredShare = [&body](const Box& area) {
         constexpr int side = 20;
         int covered = 0;
-        for (int point = 0; point < side * side; ++point) {
-            const Vec2 at = area.min + area.size() * Vec2((point % side + 0.5f) / side, (point / side + 0.5f) / side);
-            covered += std::ranges::any_of(body, [at](const Box& part) { return part.contains(at); });
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const Vec2 at = area.min + area.size() * Vec2((column + 0.5f) / side, (row + 0.5f) / side);
+                covered += std::ranges::any_of(body, [at](const Box& part) { return part.contains(at); });
+            }
         }
         return static_cast<float>(covered) / (side * side);
     };
