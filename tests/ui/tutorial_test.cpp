@@ -8,7 +8,9 @@
 #include "drive/kitchens.h"
 #include "engine/anim/skeleton.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/drawable.h"
 #include "engine/space/collider.h"
+#include "engine/ui/survey.h"
 #include "kitchen/groups/table_ref.h"
 #include "platform/services.h"
 #include "support/event_log.h"
@@ -17,6 +19,11 @@
 #include "ui/framework/ui_root.h"
 #include "ui/ingame/tutorial/lesson_chains.h"
 #include "ui/ingame/tutorial/tutorial.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/ranges.h>
+#include <glm/common.hpp>
 
 namespace zestora {
 namespace {
@@ -97,7 +104,30 @@ protected:
         ASSERT_TRUE(situation() == before) << "the back key at " << target->path();
     }
 
-    /// What the speech box and its speaker cover must be neither the hole, nor the hand, nor an order on show.
+    /// The HUD's pictures and texts and the screens' titles that show, in the world.
+    static std::vector<std::pair<std::string, engine::Box>> hudAndTitles() {
+        std::vector<std::pair<std::string, engine::Box>> shown;
+        for (const auto& drawn : drive::findAnyObject("UIHUD").findAllInChildren<engine::Drawable>()) {
+            if (drawn->isEnabled() && drawn->tint().a > 0 && drawn->object().isActiveInHierarchy()) {
+                shown.emplace_back(drawn->object().path(), drawn->object().toWorld().apply(drawn->bounds()));
+            }
+        }
+        const auto& camera = *engine::Camera::main();
+        for (const engine::VisibleText& text : engine::visibleTexts()) {
+            const std::string path = text.object->path();
+            const bool isTitle = text.object->name == "Title" || text.object->name == "Heading";
+            // A card's ribbon names the card and is no title of the screen.
+            if (isTitle && path.find("Cards/") == std::string::npos && path.find("UIHUD") == std::string::npos) {
+                const engine::Vec2 corner = camera.screenToWorld(text.box.min);
+                const engine::Vec2 other = camera.screenToWorld(text.box.max);
+                shown.emplace_back(path, engine::Box{glm::min(corner, other), glm::max(corner, other)});
+            }
+        }
+        return shown;
+    }
+
+    /// What the speech box and its speaker cover must be neither the hole, nor the hand, nor an order on show, nor the
+    /// HUD or a title.
     static void expectSpeechInTheClear() {
         const engine::Object& speech = drive::findAnyObject("UItutorial/Speech");
         // Measured at rest, not while it pops in.
@@ -126,12 +156,27 @@ protected:
                 keepClear.emplace_back(bubble->parent()->path(), bubble->findChild("Paper/Frame")->worldBox());
             }
         }
+        for (auto& shown : hudAndTitles()) {
+            keepClear.push_back(std::move(shown));
+        }
         for (const auto& [what, box] : keepClear) {
             for (const engine::Box& part : spoken) {
                 EXPECT_FALSE(part.overlaps(box))
                     << "the speech covers " << what << " at " << overlay().tempStationObj->path();
             }
         }
+    }
+
+    /// Where she stands, Tamsi hides no station: neither what the lesson names nor any other.
+    void expectSubjectInSight() {
+        if (overlay().isInUITutorial() || !PlayerController::player || PlayerController::player->isMove) {
+            return;
+        }
+        // Long enough for her to fade, once she has come to a stop.
+        playthrough.wait(0.2f);
+        const std::vector<std::string> hidden = drive::hiddenStations();
+        EXPECT_TRUE(hidden.empty()) << "at " << overlay().tempStationObj->path() << ": "
+                                    << fmt::format("{}", fmt::join(hidden, "; "));
     }
 
     /// Taps the hand whenever it shows, as an impatient player does.
@@ -144,6 +189,7 @@ protected:
             }
             ASSERT_FALSE(drive::isPresent("Report the Bug")) << overlay().tempStationObj->path();
             expectSpeechInTheClear();
+            expectSubjectInSight();
             if (const auto hand = drive::findTarget("UItutorial/Pointer")) {
                 playthrough.tap(hand->box.centre());
             }
@@ -157,6 +203,9 @@ protected:
     }
 };
 
+/// Each kitchen's lessons take turns at a squarer, an everyday and a wide screen.
+constexpr std::array<const char*, 3> screenShapes{"1024x768", "1280x720", "2340x1080"};
+
 struct Lesson {
     const char* kitchen;
     int level;
@@ -165,13 +214,6 @@ struct Lesson {
 };
 
 class EveryKindOfLesson : public Tutorial, public ::testing::WithParamInterface<Lesson> {};
-
-TEST_P(EveryKindOfLesson, EndsInTheLevelWhenTheHandIsFollowed) {
-    startLevel(GetParam().kitchen, GetParam().level, GetParam().slot, GetParam().teachesSlot);
-    ASSERT_NO_FATAL_FAILURE(waitForChain());
-    ASSERT_NO_FATAL_FAILURE(followToTheEnd());
-    EXPECT_TRUE(playthrough.waitUntil([] { return state() == GameState::InGame; }, 2));
-}
 
 const Lesson lessons[] = {
     {"north", 8, 0},       {"north", 10, 6, false}, {"north", 12, 1},     {"north", 18, 11},     {"south", 2, 1},
@@ -183,6 +225,21 @@ const Lesson lessons[] = {
     {"indochina", 33, 8},
 };
 
+const char* screenShapeOf(const Lesson& lesson) {
+    const auto* found = std::ranges::find_if(lessons, [&lesson](const Lesson& each) {
+        return std::string_view(each.kitchen) == lesson.kitchen && each.level == lesson.level;
+    });
+    return screenShapes[static_cast<std::size_t>(found - std::begin(lessons)) % screenShapes.size()];
+}
+
+TEST_P(EveryKindOfLesson, EndsInTheLevelWhenTheHandIsFollowed) {
+    play(fmt::format("size {}", screenShapeOf(GetParam())));
+    startLevel(GetParam().kitchen, GetParam().level, GetParam().slot, GetParam().teachesSlot);
+    ASSERT_NO_FATAL_FAILURE(waitForChain());
+    ASSERT_NO_FATAL_FAILURE(followToTheEnd());
+    EXPECT_TRUE(playthrough.waitUntil([] { return state() == GameState::InGame; }, 2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorial, EveryKindOfLesson, ::testing::ValuesIn(lessons),
                          [](const auto& each) { return fmt::format("{}_{}", each.param.kitchen, each.param.level); });
 
@@ -190,6 +247,7 @@ class NorthernLesson : public Tutorial, public ::testing::WithParamInterface<int
 
 TEST_P(NorthernLesson, AnswersOnlyWhereTheHandPoints) {
     const int level = GetParam();
+    play(fmt::format("size {}", screenShapes[level % screenShapes.size()]));
     play(fmt::format("progress north {}", level - 1));
     play(fmt::format(R"(prepare {{"iCurrentStars": [0, 0, 0, 0], "CuisinData": [{{"currentLevel": {}}}]}})", level));
     include("open_level_select");
@@ -220,8 +278,11 @@ TEST_F(Tutorial, ANewPlayerCannotStrayFromTheWayToTheFirstDish) {
     ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
 }
 
+class NewPlayer : public Tutorial, public ::testing::WithParamInterface<const char*> {};
+
 /// Levels 2 and 3 with the lessons of the market and the pre-level screen between them, as a new player meets them.
-TEST_F(Tutorial, ANewPlayerCannotStrayInTheSecondAndThirdLevels) {
+TEST_P(NewPlayer, CannotStrayInTheSecondAndThirdLevels) {
+    play(fmt::format("size {}", GetParam()));
     include("first_lesson");
     play("follow \"Tap to pick Paneer\"\nfollow \"Tap to place on Tandoor\"\nfollow \"is ready\"");
     play("follow \"order to serve\"\nfollow Served!");
@@ -250,6 +311,9 @@ TEST_F(Tutorial, ANewPlayerCannotStrayInTheSecondAndThirdLevels) {
     ASSERT_NO_FATAL_FAILURE(followToTheEnd(Strays::Yes));
     EXPECT_EQ(ckGameController::CuisineInfo().listUiTutorialID, (std::vector<int>{2, 13, 3}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, NewPlayer, ::testing::ValuesIn(screenShapes),
+                         [](const auto& each) { return fmt::format("at_{}", each.param); });
 
 TEST_F(Tutorial, TheMarketsLessonCannotBeLeftByAnotherButton) {
     play("progress north 8");

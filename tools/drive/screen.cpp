@@ -1,8 +1,11 @@
 #include "drive/screen.h"
 
+#include "actors/chef/player_controller.h"
 #include "drive/player_record.h"
 #include "drive/playthrough.h"
+#include "engine/anim/skeleton.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/space/collider.h"
 #include "engine/ui/pointer.h"
@@ -200,6 +203,59 @@ std::vector<std::string> crampedTapAreas(float lookPixels) {
             if (inner.overlaps((*other)->worldBox())) {
                 found.push_back(fmt::format("{} overlaps {}", (*each)->object().path(), (*other)->object().path()));
             }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> hiddenStations() {
+    const auto& chef = zestora::PlayerController::player;
+    const auto drawing = chef ? chef->object().findInChildren<engine::Skeleton>() : nullptr;
+    if (!drawing || chef->isMove) {
+        return {};
+    }
+    float opacity = 1;
+    for (const Object* step = &drawing->object(); step != nullptr; step = step->parent().get()) {
+        if (const auto fade = step->find<engine::Opacity>()) {
+            opacity *= fade->alpha;
+        }
+    }
+    std::vector<Box> body = drawing->partBounds();
+    for (Box& part : body) {
+        part = drawing->object().toWorld().apply(part);
+    }
+    // The share of an area under her pictures, by a fine grid of points.
+    const auto coveredShare = [&body](const Box& area) {
+        constexpr int side = 20;
+        int covered = 0;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const Vec2 at = area.min + area.size() * Vec2((column + 0.5f) / side, (row + 0.5f) / side);
+                covered += std::ranges::any_of(body, [at](const Box& part) { return part.contains(at); });
+            }
+        }
+        return static_cast<float>(covered) / (side * side);
+    };
+    const Object* at = chef->curTargetObj.get();
+    const auto isAt = [at](const Object& station) {
+        for (const Object* step = at; step != nullptr; step = step->parent().get()) {
+            if (step == &station) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> found;
+    for (const Ref<engine::Collider>& collider : engine::sceneRoot().findAllInChildren<engine::Collider>()) {
+        const Object& station = collider->object();
+        if (station.tag != "targetCol" || !collider->isRunning() || isAt(station) ||
+            station.position().z <= drawing->object().position().z) {
+            continue;
+        }
+        const float covered = coveredShare(collider->worldBox());
+        if (covered > 0.25f && opacity > 0.5f) {
+            found.push_back(fmt::format("{:.0f}% of {}, from {}", covered * 100, station.path(),
+                                        at != nullptr ? at->path() : std::string("where she starts")));
         }
     }
     return found;

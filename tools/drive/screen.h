@@ -38,6 +38,10 @@ std::string describeScreen();
 /// is drawn in, whatever the screen) either way, or that overlap another, one a line.
 std::vector<std::string> crampedTapAreas(float lookPixels);
 
+/// The kitchen's stations that the chef, standing away from them, hides: she is drawn in front of one, over more than
+/// a quarter of its tap area, and more than half opaque. One a line.
+std::vector<std::string> hiddenStations();
+
 /// The visible texts whose letters are under so many pixels high, with their sizes, one a line. Those within an object
 /// whose path holds one of `besides` are left out.
 std::vector<std::string> smallTexts(float pixels, const std::vector<std::string>& besides = {});

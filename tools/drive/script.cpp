@@ -110,6 +110,7 @@ const std::map<std::string, Script::Command, std::less<>>& Script::commands() {
         {"shot", &Script::shot},
         {"legible", &Script::legible},
         {"roomy", &Script::roomy},
+        {"unhidden", &Script::unhidden},
     };
     return table;
 }
@@ -250,6 +251,14 @@ void Script::roomy(const Arguments& arguments) {
     if (!cramped.empty()) {
         throw StepError(
             fmt::format("{} tap areas are too small or overlap:\n  {}", cramped.size(), fmt::join(cramped, "\n  ")));
+    }
+}
+
+void Script::unhidden(const Arguments&) {
+    playthrough.game();
+    const std::vector<std::string> hidden = hiddenStations();
+    if (!hidden.empty()) {
+        throw StepError(fmt::format("Tamsi hides what she stands in front of:\n  {}", fmt::join(hidden, "\n  ")));
     }
 }
 

@@ -45,6 +45,7 @@ private:
     void shot(const Arguments& arguments);
     void legible(const Arguments& arguments);
     void roomy(const Arguments& arguments);
+    void unhidden(const Arguments& arguments);
 
     Playthrough& playthrough;
     std::string scriptFolder = ".";

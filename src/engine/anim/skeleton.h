@@ -46,6 +46,8 @@ public:
 
     void draw(Painter& painter) override;
     Box bounds() const override;
+    /// What each of its seen pictures covers, in the object's local space: a closer outline than `bounds`.
+    std::vector<Box> partBounds() const;
 
 private:
     struct Source {

@@ -53,6 +53,16 @@ Box Skeleton::bounds() const {
     return all;
 }
 
+std::vector<Box> Skeleton::partBounds() const {
+    std::vector<Box> boxes;
+    for (const Part& part : pose()) {
+        if (part.alpha > 0) {
+            boxes.push_back(part.placement.apply(part.picture.bounds()));
+        }
+    }
+    return boxes;
+}
+
 Affine Skeleton::boneToParent(std::size_t bone) const {
     const Placement& rest = file().bones[bone].rest;
     if (current.animation == nullptr) {

@@ -70,6 +70,7 @@ void UItutorial::describe(formats::Fields<UItutorial>& field) {
     field("speechBubbleArrowRighSide", &UItutorial::speechBubbleArrowRighSide);
     field("BottomWaypointForTutorial", &UItutorial::BottomWaypointForTutorial);
     field("TopWaypointForTutorial", &UItutorial::TopWaypointForTutorial);
+    field("keepClearOf", &UItutorial::keepClearOf);
 }
 
 void UItutorial::expose(engine::Operations<UItutorial>& operation) {

@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::Object> tutorialBackPanel;  ///< takes every press while the overlay waits
     engine::Ref<engine::Object> tapAndHoldSlider;
     engine::Ref<engine::Object> tempStationObj;  ///< the present target
+    /// What the speech box never covers while it shows: the HUD and the screens' titles, all that each one draws.
+    Chain keepClearOf;
     bool isUItutorial = false;  ///< the last tutorial started was one of the menus', even if it is over
     bool isCombo = false;
 
@@ -110,19 +112,24 @@ private:
     void focusOnStation(const engine::Object& station);
     void focusOnButton();
     void SetDialogBoxPosition();
-    /// At one of the two waypoints, lowered and moved aside.
+    /// At one of the two waypoints, lowered and moved aside; narrowed where a screen has no room for the whole box.
     struct SpeechPlace {
         bool atBottom = false;
         float drop = 0;
         float aside = 0;
+        float width = 1;  ///< of the box's own
     };
     void placeSpeech(const SpeechPlace& place);
+    /// How far a box at the top, moved aside so, must drop to clear those boxes; none when it would leave the screen.
+    std::optional<float> dropBelow(float aside, float width, const std::vector<engine::Box>& boxes);
     /// The speech box and its speaker as placed, in the overlay's space.
-    engine::Box speechArea() const;
+    engine::Box speechArea(bool withSpeaker = true) const;
     /// The hole and the hand, in the overlay's space.
     std::vector<engine::Box> focusAreaOf(const engine::Object& focus) const;
     /// The customers' order bubbles that show, in the overlay's space.
     std::vector<engine::Box> visibleOrders() const;
+    /// What the shown parts of `keepClearOf` draw, in the overlay's space.
+    std::vector<engine::Box> keptClear() const;
 
     void GenerateElementsForMarketTut();
     void SetObjectsforUpgradeName();
@@ -151,6 +158,10 @@ private:
     std::string methodToCall;  ///< the name on the market lesson's card
     std::size_t lenghtFor = 0;
     float focusScale = 1;
+    float speechWidth = 0;  ///< the speech box's own width, and its tail's and speaker's distance from its middle
+    float tailOffset = 0;
+    float speakerOffset = 0;
+    bool speakingOnLeft = false;
     std::size_t ordersKeptClear = 0;  ///< how many orders showed when the speech box was placed
     float unpressableSeconds = 0;
     bool hasDialog = false;

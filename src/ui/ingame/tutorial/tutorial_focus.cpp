@@ -2,6 +2,7 @@
 #include "actors/tables/seat.h"
 #include "economy/upgrade_card.h"
 #include "engine/anim/skeleton.h"
+#include "engine/draw/drawable.h"
 #include "engine/engine.h"
 #include "engine/space/collider.h"
 #include "engine/ui/image.h"
@@ -26,6 +27,8 @@ constexpr float smallestHole = 96;
 constexpr float coinPileReach = 1.1f;  ///< world units
 constexpr float speechGap = 12;
 constexpr float handReach = 24;
+/// Shares of the speech box's width to try, the least of which still holds three lines of legible text.
+constexpr std::array<float, 3> speechWidths{1, 0.76f, 0.6f};
 
 std::vector<engine::Box> tapBoxesOf(const engine::Object& station) {
     if (const auto table = station.find<ckCustomerLocation>(); table && table->isCoinAvailable()) {
@@ -76,9 +79,8 @@ void place(engine::Object& focus, engine::Vec2 centre, engine::Vec2 size) {
     focus.rect().sizeDelta = {std::round(size.x), std::round(size.y)};
 }
 
-void moveToSide(engine::Object& object, bool left) {
-    float& x = object.rect().anchoredPosition.x;
-    x = left ? -std::abs(x) : std::abs(x);
+void moveToSide(engine::Object& object, bool left, float distance) {
+    object.rect().anchoredPosition.x = left ? -distance : distance;
 }
 
 }  // namespace
@@ -139,53 +141,94 @@ void UItutorial::SetDialogBoxPosition() {
     }
     speechBubbleArrow->sprite = onLeft ? speechBubbleArrowLeftSide : speechBubbleArrowRighSide;
     UserForFlipSpeechTutotial->localRotation.y = onLeft ? 180 : 0;
-    moveToSide(speechBubbleArrow->object(), onLeft);
-    moveToSide(*UserForFlipSpeechTutotial, onLeft);
+    if (speechWidth == 0) {
+        speechWidth = dialogbox->rect().sizeDelta.x;
+        tailOffset = std::abs(speechBubbleArrow->object().rect().anchoredPosition.x);
+        speakerOffset = std::abs(UserForFlipSpeechTutotial->rect().anchoredPosition.x);
+    }
+    speakingOnLeft = onLeft;
 
-    // Below a high focus and above a low one; but a box over what the hand points at, or over the orders that the
-    // player has to read, would hide the lesson itself. Then it drops below the orders, moves aside from the focus,
-    // or goes to the other end, in that order.
+    // Below a high focus and above a low one; but a box over what the hand points at would hide the lesson itself, one
+    // over the HUD or a screen's title what the player keeps an eye on, and one over the orders what they have to
+    // read. Then it drops below those, moves aside from the focus, or goes to the other end, in that order, and gives
+    // up the orders before anything else.
     const auto& focus = circularFocus->isActiveSelf() ? circularFocus : rectangularFocus;
     const bool atBottom = focus->rect().anchoredPosition.y > 0;
     const std::vector<engine::Box> focusArea = focusAreaOf(*focus);
     const std::vector<engine::Box> orders = visibleOrders();
+    const std::vector<engine::Box> fixed = keptClear();
+    std::vector<engine::Box> everything = fixed;
+    everything.insert(everything.end(), orders.begin(), orders.end());
     ordersKeptClear = orders.size();
+    const engine::Box room = dialogbox->parent()->localBox();
     const auto covers = [this](const std::vector<engine::Box>& boxes) {
         const engine::Box speech = speechArea();
         return std::ranges::any_of(boxes, [&speech](const engine::Box& box) { return speech.overlaps(box); });
     };
+    // The speaker may stand a little off the edge; her words may not.
+    const auto isOnScreen = [this, &room] {
+        const engine::Box speech = speechArea(false);
+        return speech.min.y >= room.min.y && speech.max.y <= room.max.y;
+    };
 
     placeSpeech({atBottom});
     const engine::Box centred = speechArea();
-    const engine::Box room = dialogbox->parent()->localBox();
     const bool focusOnLeft = focus->rect().anchoredPosition.x < 0;
     const float aside = focusOnLeft ? std::max(0.0f, room.max.x - speechGap - centred.max.x)
                                     : std::min(0.0f, room.min.x + speechGap - centred.min.x);
-    float drop = 0;
-    if (!atBottom && !orders.empty()) {
-        const float ordersBottom = std::ranges::min(orders, {}, [](const engine::Box& box) { return box.min.y; }).min.y;
-        drop = std::max(0.0f, centred.max.y - ordersBottom + speechGap);
-    }
-    const std::array<SpeechPlace, 6> places{{{atBottom},
-                                             {atBottom, drop},
-                                             {atBottom, 0, aside},
-                                             {atBottom, drop, aside},
-                                             {!atBottom},
-                                             {!atBottom, 0, aside}}};
-    for (const SpeechPlace& place : places) {
-        placeSpeech(place);
-        if (!covers(focusArea) && !covers(orders)) {
-            return;
+    // A narrowed box is moved aside as far, and then by half of what it has lost, to keep to the screen's edge.
+    const auto asideWhen = [&](float width) { return aside + (focusOnLeft ? 1 : -1) * speechWidth * (1 - width) / 2; };
+    /// Every place in order of preference, each lowered below what it must keep clear of where it is at the top.
+    const auto placesClearOf = [&](const std::vector<engine::Box>& above) {
+        std::vector<SpeechPlace> places;
+        for (const float width : speechWidths) {
+            for (const bool bottom : {atBottom, !atBottom}) {
+                for (const float side : {0.0f, asideWhen(width)}) {
+                    places.push_back({bottom, 0, side, width});
+                    if (const auto drop = bottom ? std::nullopt : dropBelow(side, width, above); drop && *drop > 0) {
+                        places.push_back({bottom, *drop, side, width});
+                    }
+                }
+            }
         }
-    }
-    // Nowhere in the clear: the orders may be hidden, the lesson may not.
-    for (const SpeechPlace& place : places) {
-        placeSpeech(place);
-        if (!covers(focusArea)) {
-            return;
+        return places;
+    };
+    const auto tryPlaces = [&](const std::vector<engine::Box>& above, const auto& isClear) {
+        for (const SpeechPlace& place : placesClearOf(above)) {
+            placeSpeech(place);
+            if (isOnScreen() && isClear()) {
+                return true;
+            }
         }
+        return false;
+    };
+    if (tryPlaces(everything, [&] { return !covers(focusArea) && !covers(fixed) && !covers(orders); }) ||
+        // The orders may be hidden, the HUD and the lesson may not.
+        tryPlaces(fixed, [&] { return !covers(focusArea) && !covers(fixed); }) ||
+        tryPlaces(fixed, [&] { return !covers(focusArea); })) {
+        return;
     }
     placeSpeech({atBottom});
+}
+
+std::optional<float> UItutorial::dropBelow(float aside, float width, const std::vector<engine::Box>& boxes) {
+    const engine::Box room = dialogbox->parent()->localBox();
+    float drop = 0;
+    // Each drop may bring the box down onto something lower, a few times at most.
+    for (std::size_t turn = 0; turn <= boxes.size(); ++turn) {
+        placeSpeech({false, drop, aside, width});
+        const engine::Box speech = speechArea();
+        if (speechArea(false).min.y < room.min.y) {
+            return std::nullopt;
+        }
+        const auto hit =
+            std::ranges::find_if(boxes, [&speech](const engine::Box& box) { return speech.overlaps(box); });
+        if (hit == boxes.end()) {
+            return drop;
+        }
+        drop += speech.max.y - hit->min.y + speechGap;
+    }
+    return std::nullopt;
 }
 
 void UItutorial::placeSpeech(const SpeechPlace& place) {
@@ -193,15 +236,21 @@ void UItutorial::placeSpeech(const SpeechPlace& place) {
     box.anchorMin = box.anchorMax = box.pivot = {0.5f, place.atBottom ? 0 : 1};
     box.anchoredPosition = place.atBottom ? BottomWaypointForTutorial : TopWaypointForTutorial;
     box.anchoredPosition += engine::Vec2(place.aside, -place.drop);
+    // The tail and the speaker stay at the box's end.
+    const float width = std::round(speechWidth * place.width);
+    const float shift = (width - speechWidth) / 2;
+    box.sizeDelta.x = width;
+    moveToSide(speechBubbleArrow->object(), speakingOnLeft, tailOffset + shift);
+    moveToSide(*UserForFlipSpeechTutotial, speakingOnLeft, speakerOffset + shift);
 }
 
-engine::Box UItutorial::speechArea() const {
+engine::Box UItutorial::speechArea(bool withSpeaker) const {
     // Worked out from the rectangles, since the box may still be popping in.
     const engine::Rect& rect = dialogbox->rect();
     const engine::Box room = dialogbox->parent()->localBox();
     const engine::Vec2 pivot = room.min + room.size() * rect.anchorMin + rect.anchoredPosition;
     engine::Box area = dialogbox->localBox();
-    if (const auto speaker = UserForFlipSpeechTutotial->find<engine::Skeleton>()) {
+    if (const auto speaker = withSpeaker ? UserForFlipSpeechTutotial->find<engine::Skeleton>() : nullptr) {
         const engine::Box figure = UserForFlipSpeechTutotial->toParent().apply(speaker->bounds());
         area = {glm::min(area.min, figure.min), glm::max(area.max, figure.max)};
     }
@@ -220,6 +269,33 @@ std::vector<engine::Box> UItutorial::focusAreaOf(const engine::Object& focus) co
         }
     }
     return area;
+}
+
+std::vector<engine::Box> UItutorial::keptClear() const {
+    std::vector<engine::Box> boxes;
+    const auto collect = [this, &boxes](const auto& self, const engine::Object& object) -> void {
+        if (!object.isActiveInHierarchy()) {
+            return;
+        }
+        for (const auto& component : object.components()) {
+            const auto* drawn = dynamic_cast<const engine::Drawable*>(component.get());
+            if (drawn && drawn->isEnabled() && drawn->tint().a > 0) {
+                const engine::Box box = besides(*dialogbox, object.toWorld().apply(drawn->bounds()));
+                if (box.size().x > 0 && box.size().y > 0) {
+                    boxes.push_back(box);
+                }
+            }
+        }
+        for (const auto& child : object.children()) {
+            self(self, *child);
+        }
+    };
+    for (const auto& object : keepClearOf) {
+        if (object) {
+            collect(collect, *object);
+        }
+    }
+    return boxes;
 }
 
 std::vector<engine::Box> UItutorial::visibleOrders() const {
