@@ -13,6 +13,7 @@
 #include "liveops/holi_reward_unlock_popup.h"
 #include "platform/services.h"
 #include "ui/framework/shown.h"
+#include "ui/ingame/hud.h"
 #include "ui/ingame/tutorial/hand.h"
 #include "ui/menus/level_select.h"
 #include "ui/menus/pre_level_select.h"
@@ -89,6 +90,8 @@ void HoliUILevel::ShowLevelButton() {
 
 void HoliUILevel::Show() {
     UIBaseProperty::Show();
+    // The festival's result screen leaves only the coins in the bar; the gifts fly to the gems and supplies too.
+    uiRoot().hud->worldHud.showAllGroups();
     isWorldMap = false;
     invoke(&HoliUILevel::HoliInit, transitSeconds);
 }

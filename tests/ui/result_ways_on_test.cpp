@@ -1,4 +1,7 @@
 #include "core/kitchen_scene/level_controller.h"
+#include "drive/screen.h"
+#include "engine/ui/text.h"
+#include "formats/text.h"
 #include "platform/services.h"
 #include "support/event_log.h"
 #include "support/level_test.h"
@@ -79,6 +82,21 @@ TEST_F(WaysOn, AFestivalWinPaysNoCoinsAndLeadsBackToTheFestival) {
     EXPECT_EQ(openScreens(), (Names{"UIWorldmap", "HoliUILevel"}));
     EXPECT_EQ(ckGameController::GetLevelData(1).levelStars, 3);
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(WaysOn, AFestivalVideoPaysTheCoinsThatItsButtonAndRowShow) {
+    startFestivalLevel();
+    const int before = coins();
+    const int score = endLevelWith(3);
+    const auto textOf = [](std::string_view path) {
+        return drive::findAnyObject(fmt::format("HoliResultScreen/Root/Panel/{}", path)).get<engine::Text>().text();
+    };
+    play("until Win/Double\nwait 5");
+    EXPECT_EQ(textOf("Win/Double/Label"), std::to_string(score));
+
+    play("tap Win/Double\nuntil VideoCard/Root\ngone VideoCard/Root\nwait 8");
+    EXPECT_EQ(coins(), before + score);
+    EXPECT_EQ(formats::trimmed(textOf("Win/CoinReward/Amount")), std::to_string(score));
 }
 
 TEST_F(WaysOn, AFestivalWinOutlastsAKillOnItsResult) {

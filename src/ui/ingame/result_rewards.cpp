@@ -88,7 +88,8 @@ void UIResultScreen::clearRewardRows() {
     }
     Re_supply.root->setActive(false);
     if (reward2Xvalue) {
-        reward2Xvalue->setText(std::to_string(2 * rCoins));
+        // The festival's result credits no coins of its own, so its video pays the level's coins once, as it says.
+        reward2Xvalue->setText(std::to_string(rCoins));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "online/online_screens.h"
 #include "online/third_party_controller.h"
 #include "ui/framework/ui_root.h"
+#include "ui/ingame/common.h"
 #include "ui/ingame/result_screen.h"
 #include "ui/menus/popup_info.h"
 
@@ -85,7 +86,8 @@ void UIResultScreen::OnRewardWithDouble(Doubling promised, bool isOnScreen) {
 }
 
 engine::Routine UIResultScreen::AddDoubleRewardScore() {
-    if (rCoins > 0) {
+    // The festival's coin row already shows all that its video pays.
+    if (rCoins > 0 && !ingame::isFestival()) {
         // A short video can be over before the level's own coins have been counted.
         while (!Activate) {
             co_await engine::nextFrame();
