@@ -58,6 +58,7 @@ public:
         const DrawList list = textures.beginFrame(whole);
         const std::span batches(list.batches);
         if (list.blurredBatches > 0) {
+            const CostClock clock(FrameCosts::current().blurMs);
             drawBlurred(list, batches.first(list.blurredBatches));
         } else {
             blurChain.clear();
@@ -68,7 +69,11 @@ public:
         if (!blurChain.empty()) {
             SDL_RenderCopy(renderer.get(), blurChain.front().get(), nullptr, nullptr);
         }
-        draw(list, batches.subspan(list.blurredBatches));
+        {
+            const CostClock clock(FrameCosts::current().drawMs);
+            draw(list, batches.subspan(list.blurredBatches));
+        }
+        const CostClock clock(FrameCosts::current().presentMs);
         SDL_RenderPresent(renderer.get());
     }
 
@@ -155,7 +160,7 @@ private:
     GpuRenderer renderer;
     GpuTexture clearDot;
     TextureCache<GpuTexture> textures{[this](const Bitmap& bitmap) { return upload(bitmap); },
-                                      [this] { giveBackTextures(); }};
+                                      [this] { giveBackTextures(); }, std::make_unique<PictureMaker>()};
     std::vector<GpuTexture> blurChain;
     Vec2 blurredSize{0};
 };

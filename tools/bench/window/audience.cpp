@@ -35,10 +35,14 @@ void Audience::onStep() {
         return;
     }
     const double stepped = processAge();
+    const double stepWorked = threadSeconds();
     draw();
     const double drawn = processAge();
-    frames.push_back(
-        {(stepped - frameBegan) * 1000, (drawn - stepped) * 1000, (threadSeconds() - workedBefore) * 1000});
+    frames.push_back({.stepping = (stepped - frameBegan) * 1000,
+                      .drawing = (drawn - stepped) * 1000,
+                      .working = (threadSeconds() - workedBefore) * 1000,
+                      .stepWorking = (stepWorked - workedBefore) * 1000,
+                      .costs = engine::FrameCosts::current()});
     if (firstFrame == 0) {
         firstFrame = drawn;
     }
