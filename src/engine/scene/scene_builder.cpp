@@ -148,7 +148,14 @@ void SceneBuilder::readFields() const {
 }
 
 std::unique_ptr<Object> SceneBuilder::buildScene(std::string_view name) {
-    const Json description = SceneData().expandFile(fmt::format("scenes/{}", name));
+    return buildRead(readScene(name));
+}
+
+Json SceneBuilder::readScene(std::string_view name) {
+    return SceneData().expandFile(fmt::format("scenes/{}", name));
+}
+
+std::unique_ptr<Object> SceneBuilder::buildRead(const Json& description) {
     auto root = std::make_unique<Object>("");
     SceneBuilder builder;
     builder.fill(*root, description);

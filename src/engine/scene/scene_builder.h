@@ -11,6 +11,9 @@ class SceneBuilder {
 public:
     /// The scene's objects, not yet active, under a root of their own.
     static std::unique_ptr<Object> buildScene(std::string_view name);
+    static std::unique_ptr<Object> buildRead(const formats::Json& description);
+    /// A scene's expanded data. It needs nothing of the world but its folders, and may be read on any thread.
+    static formats::Json readScene(std::string_view name);
 
     static Object& build(const formats::Json& description, Object& parent);
     static Object& clone(const Object& original, Object& parent);

@@ -57,6 +57,9 @@ World::World(WorldOptions options) : state(std::make_unique<State>()) {
 }
 
 World::~World() {
+    if (state->sceneRead.valid()) {
+        state->sceneRead.wait();
+    }
     state->posted.clear();
     state->scheduler = {};
     state->lifecycle = {};
@@ -94,13 +97,37 @@ void World::step() {
     world.scheduler.runEndOfFrame();
     world.lifecycle.collect();
 
-    if (!world.nextScene.empty()) {
+    if (world.nextScene.empty()) {
+        return;
+    }
+    if (!world.readsScenesAside) {
         guarded("a scene load", [this] { open(std::exchange(state->nextScene, {})); });
+        return;
+    }
+    if (world.sceneBeingRead != world.nextScene) {
+        // Waits for a scene that was asked for before, if it is still being read.
+        world.sceneBeingRead = world.nextScene;
+        world.sceneRead =
+            std::async(std::launch::async, [name = world.nextScene] { return SceneBuilder::readScene(name); });
+        return;
+    }
+    if (world.sceneRead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const std::string scene = std::exchange(world.nextScene, {});
+        world.sceneBeingRead.clear();
+        guarded("a scene load", [&] { open(scene, world.sceneRead.get()); });
     }
 }
 
+void World::readScenesAside() {
+    state->readsScenesAside = true;
+}
+
 void World::open(std::string_view scene) {
-    const std::unique_ptr<Object> loaded = SceneBuilder::buildScene(scene);
+    open(scene, SceneBuilder::readScene(scene));
+}
+
+void World::open(std::string_view scene, const formats::Json& description) {
+    const std::unique_ptr<Object> loaded = SceneBuilder::buildRead(description);
 
     // All of the old scene is disabled before any of it is destroyed, so that its parts can still reach each other.
     for (const Ref<Object>& old : state->root->children()) {

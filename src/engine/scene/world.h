@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "formats/date_time.h"
+#include "formats/json.h"
 
 #include <cstdint>
 
@@ -39,6 +40,11 @@ public:
     /// Loads a scene at once, for the launch. Throws for broken data.
     void open(std::string_view scene);
 
+    /// From now on a scene asked for by `loadScene` is read on a thread of its own, and opens at the end of the first
+    /// step after it has been read, so that reading it holds up no frame. For a real window: otherwise it opens at the
+    /// end of the step that asked for it, which the driver's repeatable runs rely on.
+    void readScenesAside();
+
     /// The application's notices, passed to every component on an active object.
     void enterBackground();
     void enterForeground();
@@ -54,6 +60,8 @@ public:
     struct State;
 
 private:
+    void open(std::string_view scene, const formats::Json& description);
+
     std::unique_ptr<State> state;
 };
 

@@ -5,6 +5,9 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
+#include <nlohmann/json.hpp>
+
+#include <future>
 #include <random>
 
 namespace engine {
@@ -35,6 +38,9 @@ struct World::State {
 
     std::string sceneName;
     std::string nextScene;
+    bool readsScenesAside = false;
+    std::string sceneBeingRead;
+    std::future<formats::Json> sceneRead;
     std::unique_ptr<Object> root;
     Lifecycle lifecycle;
     Scheduler scheduler;
