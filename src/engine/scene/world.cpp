@@ -60,6 +60,7 @@ World::~World() {
     if (state->sceneRead.valid()) {
         state->sceneRead.wait();
     }
+    state->sceneBuilt.reset();
     state->posted.clear();
     state->scheduler = {};
     state->lifecycle = {};
@@ -97,6 +98,12 @@ void World::step() {
     world.scheduler.runEndOfFrame();
     world.lifecycle.collect();
 
+    if (world.sceneBuilt) {
+        guarded("a scene load", [&] {
+            const std::unique_ptr<Object> built = std::move(world.sceneBuilt);
+            open(std::exchange(world.sceneBuiltName, {}), *built);
+        });
+    }
     if (world.nextScene.empty()) {
         return;
     }
@@ -111,10 +118,11 @@ void World::step() {
             std::async(std::launch::async, [name = world.nextScene] { return SceneBuilder::readScene(name); });
         return;
     }
+    // Its objects are made in this step, and replace the old scene's in the next: each is about as long as a frame.
     if (world.sceneRead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const std::string scene = std::exchange(world.nextScene, {});
+        world.sceneBuiltName = std::exchange(world.nextScene, {});
         world.sceneBeingRead.clear();
-        guarded("a scene load", [&] { open(scene, world.sceneRead.get()); });
+        guarded("a scene load", [&] { world.sceneBuilt = SceneBuilder::buildRead(world.sceneRead.get()); });
     }
 }
 
@@ -123,12 +131,10 @@ void World::readScenesAside() {
 }
 
 void World::open(std::string_view scene) {
-    open(scene, SceneBuilder::readScene(scene));
+    open(scene, *SceneBuilder::buildScene(scene));
 }
 
-void World::open(std::string_view scene, const formats::Json& description) {
-    const std::unique_ptr<Object> loaded = SceneBuilder::buildRead(description);
-
+void World::open(std::string_view scene, Object& loaded) {
     // All of the old scene is disabled before any of it is destroyed, so that its parts can still reach each other.
     for (const Ref<Object>& old : state->root->children()) {
         if (old && !old->runLong) {
@@ -139,8 +145,8 @@ void World::open(std::string_view scene, const formats::Json& description) {
     state->lifecycle.collect();
 
     state->sceneName = scene;
-    while (loaded->childCount() > 0) {
-        state->root->adopt(loaded->child(0).detach());
+    while (loaded.childCount() > 0) {
+        state->root->adopt(loaded.child(0).detach());
     }
     state->lifecycle.refresh(*state->root);
     state->sceneLoaded.raise();

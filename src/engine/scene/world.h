@@ -4,11 +4,12 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "formats/date_time.h"
-#include "formats/json.h"
 
 #include <cstdint>
 
 namespace engine {
+
+class Object;
 
 struct WorldOptions {
     /// Holds data/ and assets/. When empty, it is `findContentFolder()`.
@@ -60,7 +61,8 @@ public:
     struct State;
 
 private:
-    void open(std::string_view scene, const formats::Json& description);
+    /// Moves in the objects of a scene that was built.
+    void open(std::string_view scene, Object& loaded);
 
     std::unique_ptr<State> state;
 };

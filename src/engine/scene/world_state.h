@@ -5,6 +5,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
+#include "formats/json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <future>
@@ -41,6 +43,8 @@ struct World::State {
     bool readsScenesAside = false;
     std::string sceneBeingRead;
     std::future<formats::Json> sceneRead;
+    std::unique_ptr<Object> sceneBuilt;  ///< opens in the next step
+    std::string sceneBuiltName;
     std::unique_ptr<Object> root;
     Lifecycle lifecycle;
     Scheduler scheduler;
