@@ -265,7 +265,7 @@ TEST_F(ScenesReadAside, TheOldSceneRunsWhileTheNewIsReadAndBuiltAndABrokenOneIsR
     takeDiary();
     engine::loadScene("Aside");
     const int steps = stepsUntil("Aside");
-    EXPECT_GE(steps, 3) << "asked for, read, built, then opened";
+    EXPECT_GE(steps, 3) << "asked for, read, built, then opened, though no frame is shown";
     EXPECT_FALSE(engine::sceneRoot().findChild("Before"));
     const Ref<Object> arrived = engine::sceneRoot().findChild("Arrived");
     ASSERT_TRUE(arrived);

@@ -89,6 +89,7 @@ void PictureMaker::work(const std::stop_token& stop) {
         const Wanted next = *inHand;
         lock.unlock();
         MadePicture picture = MadePicture::make(next.first, next.second);
+        picture.wasMadeHere = false;
         lock.lock();
         made.push_back(std::move(picture));
         inHand.reset();

@@ -22,8 +22,9 @@ struct MadePicture {
     int reduction = 0;
     Bitmap pixels;
     Silhouette silhouette;
-    std::string failure;  ///< empty when it was made
-    double seconds = 0;   ///< spent making it
+    std::string failure;      ///< empty when it was made
+    double seconds = 0;       ///< spent making it
+    bool wasMadeHere = true;  ///< on the thread that asked for it
 };
 
 /// Makes pictures on a thread of its own, one at a time, so that the main thread only uploads them. It is given only

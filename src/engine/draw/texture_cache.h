@@ -6,6 +6,7 @@
 #include "engine/draw/picture_maker.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -50,29 +51,21 @@ public:
         bytesLoadedNow = 0;
         bytesDecodedNow = 0;
         if (maker) {
-            for (MadePicture& picture : maker->takeMade()) {
-                // Nobody else can draw what is not named any more.
-                if (picture.texture.use_count() > 1 && !entries.contains({picture.texture, picture.reduction})) {
-                    store(std::move(picture)).lastFrame = frame;
-                }
-            }
+            storeMade();
+        }
+        // The maker begins at the back, and what the frame shows is made here from the front, so that the two share the
+        // pictures of a screen that opens.
+        if (maker) {
+            maker->want(wantedOf(list));
         }
         DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
-        std::vector<PictureMaker::Wanted> wanted;
         for (const auto* batches : {&list.batches, &list.ahead}) {
             for (const Batch& batch : *batches) {
-                if (!batch.texture || entries.contains(keyOf(batch))) {
-                    continue;
-                }
-                if (maker && batch.texture->madeAnywhere) {
-                    wanted.emplace_back(batch.texture, batch.reduction);
-                } else if (bytesDecodedNow < bytesDecodedAhead) {
+                const bool isMadeElsewhere = maker && batch.texture && batch.texture->madeAnywhere;
+                if (batch.texture && !isMadeElsewhere && bytesDecodedNow < bytesDecodedAhead) {
                     entryFor(batch);
                 }
             }
-        }
-        if (maker) {
-            maker->want(std::move(wanted));
         }
         return shown;
     }
@@ -91,6 +84,7 @@ private:
     static constexpr std::size_t byteFramesKeptWhenFull = std::size_t{6} << 20;
     static constexpr std::size_t bytesWorthReturning = std::size_t{4} << 20;
     static constexpr std::size_t bytesDecodedAhead = std::size_t{512} << 10;
+    static constexpr std::size_t bytesUploadedAhead = std::size_t{4} << 20;
     static constexpr std::size_t framesKept = std::size_t{60} * 30;
 
     struct Key {
@@ -190,16 +184,65 @@ private:
         return held < before;
     }
 
+    /// What the maker made, but only so much a frame: uploading costs the main thread too.
+    void storeMade() {
+        for (MadePicture& picture : maker->takeMade()) {
+            made.push_back(std::move(picture));
+        }
+        std::size_t bytes = 0;
+        while (!made.empty() && bytes < bytesUploadedAhead) {
+            MadePicture picture = std::move(made.front());
+            made.pop_front();
+            // Nobody else can draw what is not named any more.
+            if (picture.texture.use_count() > 1 && !entries.contains({picture.texture, picture.reduction})) {
+                bytes += picture.pixels.pixels.size() * sizeof(Pixel);
+                store(std::move(picture)).lastFrame = frame;
+            }
+        }
+    }
+
+    std::deque<MadePicture>::iterator madeFor(const Batch& batch) {
+        return std::ranges::find_if(made, [&batch](const MadePicture& picture) {
+            return picture.texture == batch.texture && picture.reduction == batch.reduction;
+        });
+    }
+
+    std::vector<PictureMaker::Wanted> wantedOf(const DrawList& list) {
+        std::vector<PictureMaker::Wanted> wanted;
+        for (const auto* batches : {&list.batches, &list.ahead}) {
+            for (const Batch& batch : *batches) {
+                if (batch.texture && batch.texture->madeAnywhere && !entries.contains(keyOf(batch)) &&
+                    madeFor(batch) == made.end() &&
+                    std::ranges::find(wanted, PictureMaker::Wanted(batch.texture, batch.reduction)) == wanted.end()) {
+                    wanted.emplace_back(batch.texture, batch.reduction);
+                }
+            }
+        }
+        return wanted;
+    }
+
     Entry& entryFor(const Batch& batch) {
         auto found = entries.find(keyOf(batch));
         if (found != entries.end()) {
             found->second.lastFrame = frame;
             return found->second;
         }
+        if (const auto waiting = madeFor(batch); waiting != made.end()) {
+            MadePicture picture = std::move(*waiting);
+            made.erase(waiting);
+            Entry& entry = store(std::move(picture));
+            entry.lastFrame = frame;
+            return entry;
+        }
         trimHeap();
         MadePicture picture = maker && batch.texture->madeAnywhere ? maker->takeNow(batch.texture, batch.reduction)
                                                                    : MadePicture::make(batch.texture, batch.reduction);
         FrameCosts& loads = FrameCosts::current();
+        if (!picture.wasMadeHere) {
+            Entry& entry = store(std::move(picture));
+            entry.lastFrame = frame;
+            return entry;
+        }
         ++loads.madeHere;
         loads.madeHereMs += picture.seconds * 1000;
         if (picture.seconds * 1000 > loads.slowestMadeHereMs) {
@@ -231,6 +274,7 @@ private:
     std::function<Loaded(Bitmap)> upload;
     std::function<void()> giveBack;
     std::unique_ptr<PictureMaker> maker;
+    std::deque<MadePicture> made;  ///< by the maker, and not yet uploaded
     std::map<Key, Entry> entries;
     std::size_t bytesLoadedNow = 0;
     std::size_t bytesDecodedNow = 0;  ///< a picture shown small is decoded whole before it is halved

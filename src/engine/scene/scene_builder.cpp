@@ -148,19 +148,27 @@ void SceneBuilder::readFields() const {
 }
 
 std::unique_ptr<Object> SceneBuilder::buildScene(std::string_view name) {
-    return buildRead(readScene(name));
+    SceneInParts scene(readScene(name));
+    while (!scene.buildNext()) {
+    }
+    return scene.take();
 }
 
 Json SceneBuilder::readScene(std::string_view name) {
     return SceneData().expandFile(fmt::format("scenes/{}", name));
 }
 
-std::unique_ptr<Object> SceneBuilder::buildRead(const Json& description) {
-    auto root = std::make_unique<Object>("");
-    SceneBuilder builder;
-    builder.fill(*root, description);
-    builder.readFields();
-    return root;
+SceneInParts::SceneInParts(Json&& description)
+    : description(std::make_unique<const Json>(std::move(description))), root(std::make_unique<Object>("")) {}
+
+SceneInParts::~SceneInParts() = default;
+
+bool SceneInParts::buildNext() {
+    switch (partsBuilt++) {
+    case 0: builder.fill(*root, *description); return false;
+    case 1: builder.readFields(); return true;
+    default: return true;
+    }
 }
 
 Object& SceneBuilder::build(const Json& description, Object& parent) {

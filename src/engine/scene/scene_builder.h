@@ -11,7 +11,6 @@ class SceneBuilder {
 public:
     /// The scene's objects, not yet active, under a root of their own.
     static std::unique_ptr<Object> buildScene(std::string_view name);
-    static std::unique_ptr<Object> buildRead(const formats::Json& description);
     /// A scene's expanded data. It needs nothing of the world but its folders, and may be read on any thread.
     static formats::Json readScene(std::string_view name);
 
@@ -19,6 +18,8 @@ public:
     static Object& clone(const Object& original, Object& parent);
 
 private:
+    friend class SceneInParts;
+
     struct Unread {
         Component* component;
         const formats::Json* fields;
@@ -31,6 +32,27 @@ private:
     static Object& copyTree(const Object& original, Object& parent, CloneResolver& resolver);
 
     std::vector<Unread> unread;
+};
+
+/// A scene built from its expanded data a part at a time: first its objects and components, then their fields.
+class SceneInParts {
+public:
+    explicit SceneInParts(formats::Json&& description);
+    ~SceneInParts();
+    SceneInParts(const SceneInParts&) = delete;
+    SceneInParts& operator=(const SceneInParts&) = delete;
+
+    /// Builds the next part. True once the scene is whole.
+    bool buildNext();
+
+    /// The objects, not yet active, under a root of their own.
+    std::unique_ptr<Object> take() { return std::move(root); }
+
+private:
+    std::unique_ptr<const formats::Json> description;  ///< where the builder's unread fields point
+    std::unique_ptr<Object> root;
+    SceneBuilder builder;
+    int partsBuilt = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/frame_meter.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/world_state.h"
@@ -60,7 +61,7 @@ World::~World() {
     if (state->sceneRead.valid()) {
         state->sceneRead.wait();
     }
-    state->sceneBuilt.reset();
+    state->sceneBuilding.reset();
     state->posted.clear();
     state->scheduler = {};
     state->lifecycle = {};
@@ -98,10 +99,21 @@ void World::step() {
     world.scheduler.runEndOfFrame();
     world.lifecycle.collect();
 
-    if (world.sceneBuilt) {
+    // Reading, making the objects, reading their fields and opening each hold a step about as long as a frame, so a
+    // frame is shown between them; without a window, a few steps pass instead.
+    constexpr int stepsBuiltUnshown = 10;
+    if (world.sceneBuilding &&
+        (frameMeter().frames > world.framesShownWhenBuilt || ++world.stepsSinceBuilt > stepsBuiltUnshown)) {
+        world.framesShownWhenBuilt = frameMeter().frames;
+        world.stepsSinceBuilt = 0;
         guarded("a scene load", [&] {
-            const std::unique_ptr<Object> built = std::move(world.sceneBuilt);
-            open(std::exchange(world.sceneBuiltName, {}), *built);
+            std::unique_ptr<SceneBeingBuilt> building = std::move(world.sceneBuilding);
+            if (!building->isWhole) {
+                building->isWhole = building->parts.buildNext();
+                world.sceneBuilding = std::move(building);
+                return;
+            }
+            open(std::exchange(world.sceneBuiltName, {}), *building->parts.take());
         });
     }
     if (world.nextScene.empty()) {
@@ -118,11 +130,13 @@ void World::step() {
             std::async(std::launch::async, [name = world.nextScene] { return SceneBuilder::readScene(name); });
         return;
     }
-    // Its objects are made in this step, and replace the old scene's in the next: each is about as long as a frame.
     if (world.sceneRead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         world.sceneBuiltName = std::exchange(world.nextScene, {});
         world.sceneBeingRead.clear();
-        guarded("a scene load", [&] { world.sceneBuilt = SceneBuilder::buildRead(world.sceneRead.get()); });
+        world.framesShownWhenBuilt = frameMeter().frames;
+        world.stepsSinceBuilt = 0;
+        guarded("a scene load",
+                [&] { world.sceneBuilding = std::make_unique<World::SceneBeingBuilt>(world.sceneRead.get()); });
     }
 }
 

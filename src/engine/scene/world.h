@@ -41,8 +41,9 @@ public:
     /// Loads a scene at once, for the launch. Throws for broken data.
     void open(std::string_view scene);
 
-    /// From now on a scene asked for by `loadScene` is read on a thread of its own, and opens at the end of the first
-    /// step after it has been read, so that reading it holds up no frame. For a real window: otherwise it opens at the
+    /// From now on a scene asked for by `loadScene` is read on a thread of its own; once it has been read its objects
+    /// are made at the end of a step, and they replace the old scene's at the end of a step after the next frame has
+    /// been shown. So reading and opening it hold up no frame for long. For a real window: otherwise it opens at the
     /// end of the step that asked for it, which the driver's repeatable runs rely on.
     void readScenesAside();
 
@@ -59,6 +60,7 @@ public:
     bool isQuitRequested() const;
 
     struct State;
+    struct SceneBeingBuilt;
 
 private:
     /// Moves in the objects of a scene that was built.

@@ -2,6 +2,7 @@
 
 #include "engine/base/system.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_builder.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
@@ -13,6 +14,14 @@
 #include <random>
 
 namespace engine {
+
+/// A scene read aside, while its parts are built.
+struct World::SceneBeingBuilt {
+    explicit SceneBeingBuilt(formats::Json&& description) : parts(std::move(description)) {}
+
+    SceneInParts parts;
+    bool isWhole = false;
+};
 
 /// The inside of the world, for the engine's scene layer only.
 struct World::State {
@@ -43,8 +52,10 @@ struct World::State {
     bool readsScenesAside = false;
     std::string sceneBeingRead;
     std::future<formats::Json> sceneRead;
-    std::unique_ptr<Object> sceneBuilt;  ///< opens in the next step
+    std::unique_ptr<SceneBeingBuilt> sceneBuilding;
     std::string sceneBuiltName;
+    std::int64_t framesShownWhenBuilt = 0;
+    int stepsSinceBuilt = 0;
     std::unique_ptr<Object> root;
     Lifecycle lifecycle;
     Scheduler scheduler;

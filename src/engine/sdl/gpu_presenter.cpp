@@ -96,7 +96,7 @@ private:
         isWarm = true;
         const std::array pictures{makeTexture([] { return Bitmap(2, 2); }), makeTexture([] { return Bitmap(3, 3); }),
                                   Texture()};
-        constexpr Vec2 size(8);
+        constexpr Vec2 size(24);  // halved for the blur into sizes that are not powers of two, as a screen's are
         DrawList list{.size = size};
         const auto quad = [&list, size](const Texture& texture, const Box& clip) {
             constexpr std::array<Vec2, 6> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};

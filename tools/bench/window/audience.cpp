@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "app/screen_size.h"
 #include "bench/window/process.h"
+#include "engine/base/frame_meter.h"
 #include "engine/base/time.h"
 
 #include <chrono>
@@ -38,6 +39,7 @@ void Audience::onStep() {
     const double stepWorked = threadSeconds();
     draw();
     const double drawn = processAge();
+    engine::frameMeter().count(drawn - std::exchange(lastDrawn, drawn));
     frames.push_back({.stepping = (stepped - frameBegan) * 1000,
                       .drawing = (drawn - stepped) * 1000,
                       .working = (threadSeconds() - workedBefore) * 1000,

@@ -50,6 +50,7 @@ private:
     int stride = 0;  ///< 0 in real time
     double firstFrame = 0;
     double frameBegan = 0;
+    double lastDrawn = 0;
     double workedBefore = 0;
     double nextStepDue = 0;
 };
