@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <span>
+
 namespace engine {
 
 using formats::Json;
@@ -128,8 +131,8 @@ void SceneBuilder::addComponents(Object& object, const Json& description) {
     }
 }
 
-void SceneBuilder::readFields() const {
-    for (const auto& [component, fields, description] : unread) {
+void SceneBuilder::readFields(std::size_t first, std::size_t last) const {
+    for (const auto& [component, fields, description] : std::span(unread).subspan(first, last - first)) {
         const ComponentClass& kind = component->componentClass();
         ReferenceResolver resolver(component->object());
         const formats::JsonOptions options{.strict = true, .resolver = &resolver};
@@ -164,11 +167,16 @@ SceneInParts::SceneInParts(Json&& description)
 SceneInParts::~SceneInParts() = default;
 
 bool SceneInParts::buildNext() {
-    switch (partsBuilt++) {
-    case 0: builder.fill(*root, *description); return false;
-    case 1: builder.readFields(); return true;
-    default: return true;
+    constexpr std::size_t partsOfFields = 3;
+    if (!std::exchange(isFilled, true)) {
+        builder.fill(*root, *description);
+        return false;
     }
+    const std::size_t count = builder.unread.size();
+    const std::size_t until = std::min(count, fieldsRead + (count + partsOfFields - 1) / partsOfFields);
+    builder.readFields(fieldsRead, until);
+    fieldsRead = until;
+    return fieldsRead == count;
 }
 
 Object& SceneBuilder::build(const Json& description, Object& parent) {

@@ -28,13 +28,16 @@ private:
 
     void fill(Object& object, const formats::Json& description);
     void addComponents(Object& object, const formats::Json& description);
-    void readFields() const;
+    void readFields() const { readFields(0, unread.size()); }
+    /// Of the components from `first` to before `last`, in the order they were added.
+    void readFields(std::size_t first, std::size_t last) const;
     static Object& copyTree(const Object& original, Object& parent, CloneResolver& resolver);
 
     std::vector<Unread> unread;
 };
 
-/// A scene built from its expanded data a part at a time: first its objects and components, then their fields.
+/// A scene built from its expanded data a part at a time: first its objects and components, then their fields, a third
+/// of them a part.
 class SceneInParts {
 public:
     explicit SceneInParts(formats::Json&& description);
@@ -52,7 +55,8 @@ private:
     std::unique_ptr<const formats::Json> description;  ///< where the builder's unread fields point
     std::unique_ptr<Object> root;
     SceneBuilder builder;
-    int partsBuilt = 0;
+    std::size_t fieldsRead = 0;
+    bool isFilled = false;
 };
 
 }  // namespace engine
