@@ -50,8 +50,11 @@ public:
         }
         bytesLoadedNow = 0;
         bytesDecodedNow = 0;
+        secondsMadeHereNow = 0;
         if (maker) {
-            storeMade();
+            for (MadePicture& picture : maker->takeMade()) {
+                made.push_back(std::move(picture));
+            }
         }
         // The maker begins at the back, and what the frame shows is made here from the front, so that the two share the
         // pictures of a screen that opens.
@@ -59,6 +62,9 @@ public:
             maker->want(wantedOf(list));
         }
         DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
+        if (maker) {
+            storeMade();
+        }
         for (const auto* batches : {&list.batches, &list.ahead}) {
             for (const Batch& batch : *batches) {
                 const bool isMadeElsewhere = maker && batch.texture && batch.texture->madeAnywhere;
@@ -184,10 +190,12 @@ private:
         return held < before;
     }
 
-    /// What the maker made, but only so much a frame: uploading costs the main thread too.
+    /// What the maker made, but only so much a frame, and nothing in a frame that has made much here already: uploading
+    /// costs the main thread too.
     void storeMade() {
-        for (MadePicture& picture : maker->takeMade()) {
-            made.push_back(std::move(picture));
+        constexpr double busySeconds = 0.008;
+        if (secondsMadeHereNow > busySeconds) {
+            return;
         }
         std::size_t bytes = 0;
         while (!made.empty() && bytes < bytesUploadedAhead) {
@@ -243,6 +251,7 @@ private:
             entry.lastFrame = frame;
             return entry;
         }
+        secondsMadeHereNow += picture.seconds;
         ++loads.madeHere;
         loads.madeHereMs += picture.seconds * 1000;
         if (picture.seconds * 1000 > loads.slowestMadeHereMs) {
@@ -275,6 +284,7 @@ private:
     std::function<void()> giveBack;
     std::unique_ptr<PictureMaker> maker;
     std::deque<MadePicture> made;  ///< by the maker, and not yet uploaded
+    double secondsMadeHereNow = 0;
     std::map<Key, Entry> entries;
     std::size_t bytesLoadedNow = 0;
     std::size_t bytesDecodedNow = 0;  ///< a picture shown small is decoded whole before it is halved
