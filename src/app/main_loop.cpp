@@ -23,6 +23,7 @@ constexpr double minimisedNap = 0.2;
 
 void moveIn(Application& application, engine::Window& window) {
     application.world.resize(window.pixelSize());
+    application.world.readScenesAside();
     application.services.device.gpuName = window.graphicsDeviceName();
     application.services.links.openAddress = engine::Window::openUrl;
     application.services.links.copyText = engine::Window::setClipboard;

@@ -9,10 +9,15 @@
 #include "support/world_test.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -375,6 +380,128 @@ TEST_F(Drawing, PicturesShownSmallCountTheirWholeDecodingWhenReadiedAhead) {
     }
     cache.beginFrame(list);
     EXPECT_EQ(loads, 3) << "what is named stays";
+}
+
+TEST_F(Drawing, AMakerMakesWhatIsHiddenOrAheadOffTheMainThreadAndWhatIsShownAtOnce) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex guard;
+    std::map<std::string, std::vector<std::thread::id>> madeOn;
+    const auto picture = [&](const std::string& name, bool anywhere) {
+        return makeTexture({.makePixels =
+                                [&, name] {
+                                    const std::scoped_lock lock(guard);
+                                    madeOn[name].push_back(std::this_thread::get_id());
+                                    return Bitmap(4, 4);
+                                },
+                            .name = name,
+                            .madeAnywhere = anywhere});
+    };
+    const Texture hidden = picture("hidden", true);
+    const Texture ahead = picture("ahead", true);
+    const Texture lettering = picture("lettering", false);
+    const Texture shown = picture("shown", true);
+    std::vector<std::string> uploads;
+    TextureCache<int> cache([&](const Bitmap&) { return uploads.emplace_back(), 0; }, {},
+                            std::make_unique<PictureMaker>());
+
+    // An opaque colour in front hides the picture behind it.
+    constexpr float side = 200;
+    DrawList list{.size = {side, side}};
+    const auto quad = [&list](const Texture& texture) {
+        Vertex* corner = list.append(texture, 0, {{0, 0}, {side, side}}, 6);
+        const std::array<Vec2, 6> at{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            corner[i] = {at[i] * side, {255, 255, 255, 255}, at[i]};
+        }
+    };
+    quad(hidden);
+    quad(nullptr);
+    list.ahead.push_back({ahead});
+    list.ahead.push_back({lettering});
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.beginFrame(list);
+        cache.finishMaking();
+    }
+    EXPECT_EQ(uploads.size(), 3u) << "each once";
+    for (const char* name : {"hidden", "ahead"}) {
+        ASSERT_EQ(madeOn[name].size(), 1u) << name;
+        EXPECT_NE(madeOn[name].front(), mainThread) << name;
+    }
+    EXPECT_EQ(madeOn["lettering"], std::vector{mainThread}) << "only what is made anywhere leaves the main thread";
+
+    // Named ahead and then shown at once: made once, wherever that was.
+    DrawList next = list;
+    next.ahead.push_back({shown});
+    cache.beginFrame(next);
+    quad(shown);
+    for (const Batch& batch : cache.beginFrame(list).batches) {
+        if (batch.texture) {
+            cache.get(batch);
+        }
+    }
+    EXPECT_EQ(madeOn["shown"].size(), 1u);
+    EXPECT_EQ(uploads.size(), 4u);
+}
+
+TEST_F(Drawing, AMakerLetsGoOfWhatIsNoLongerWantedAndStopsWithTheCache) {
+    std::atomic<int> made = 0;
+    std::atomic<bool> slowBegun = false;
+    const auto picture = [&](int millis, const char* failure = nullptr) {
+        return makeTexture({.makePixels =
+                                [&, millis, failure] {
+                                    slowBegun = slowBegun || millis > 0;
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+                                    ++made;
+                                    if (failure) {
+                                        throw Error(failure);
+                                    }
+                                    return Bitmap(2, 2);
+                                },
+                            .madeAnywhere = true});
+    };
+    {
+        std::vector<int> uploads;
+        TextureCache<int> cache([&](const Bitmap& pixels) { return uploads.push_back(pixels.width), 0; }, {},
+                                std::make_unique<PictureMaker>());
+        const Texture broken = picture(0, "no such file");
+        DrawList list;
+        list.ahead.push_back({broken});
+        cache.beginFrame(list);
+        cache.finishMaking();
+        cache.beginFrame(list);
+        EXPECT_EQ(uploads, std::vector{1}) << "a picture that cannot be made is one transparent pixel";
+        ASSERT_EQ(failures().size(), 1u);
+        EXPECT_NE(failures().front().find("no such file"), std::string::npos);
+        failures().clear();
+
+        // What a frame no longer names is not made, unless it was begun.
+        const Texture slow = picture(100);
+        list.ahead = {{slow}};
+        for (int i = 0; i < 20; ++i) {
+            list.ahead.push_back({picture(0)});
+        }
+        made = 0;
+        cache.beginFrame(list);
+        while (!slowBegun) {
+            std::this_thread::yield();
+        }
+        cache.beginFrame({});
+        cache.finishMaking();
+        EXPECT_EQ(made, 1);
+
+        // The cache goes while the maker is busy and more waits.
+        list.ahead = {{picture(100)}};
+        for (int i = 0; i < 20; ++i) {
+            list.ahead.push_back({picture(0)});
+        }
+        made = 0;
+        slowBegun = false;
+        cache.beginFrame(list);
+        while (!slowBegun) {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_EQ(made, 1) << "what waited was dropped, and what was begun was finished";
 }
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)

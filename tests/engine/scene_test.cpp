@@ -5,6 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 namespace {
 
 using engine::Object;
@@ -224,6 +229,62 @@ TEST_F(Scene, ATapWithinOneFrameIsSeenAsAPressAndThenARelease) {
     EXPECT_TRUE(input.wasReleased() && input.touches().size() == 1);
     step();
     EXPECT_TRUE(input.touches().empty());
+}
+
+/// A content folder of its own, with one small scene.
+std::string folderWithAScene() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("scenes-aside-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "data" / "scenes");
+    std::ofstream(folder / "data" / "scenes" / "Aside.json")
+        << R"({"children": [{"name": "Arrived", "components": {"Probe": {"number": 7}}}]})";
+    return folder;
+}
+
+class ScenesReadAside : public support::WorldTest {
+protected:
+    ScenesReadAside() : WorldTest(folderWithAScene()) { world.readScenesAside(); }
+    ~ScenesReadAside() override { std::filesystem::remove_all(folderWithAScene()); }
+
+    /// The steps that pass until the scene is in, at most some seconds of them.
+    int stepsUntil(const std::string& scene) {
+        for (int steps = 1; steps < 5000; ++steps) {
+            step();
+            if (engine::sceneName() == scene) {
+                return steps;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return 0;
+    }
+};
+
+TEST_F(ScenesReadAside, TheOldSceneRunsWhileTheNewIsReadAndBuiltAndABrokenOneIsReported) {
+    engine::sceneRoot().addChild("Before").add<Probe>();
+    step();
+    takeDiary();
+    engine::loadScene("Aside");
+    const int steps = stepsUntil("Aside");
+    EXPECT_GE(steps, 3) << "asked for, read, built, then opened, though no frame is shown";
+    EXPECT_FALSE(engine::sceneRoot().findChild("Before"));
+    const Ref<Object> arrived = engine::sceneRoot().findChild("Arrived");
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->get<Probe>().number, 7);
+    EXPECT_THAT(takeDiary(), ElementsAre("Before disable", "Before destroy", "Arrived create", "Arrived enable"));
+
+    engine::loadScene("Missing");
+    for (int i = 0; i < 2000 && engine::failures().empty(); ++i) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine::failures().size(), 1u);
+    EXPECT_THAT(engine::failures().front(), HasSubstr("a scene load"));
+    engine::failures().clear();
+    EXPECT_TRUE(engine::sceneRoot().findChild("Arrived"));
+
+    // The world may go while a scene is being read.
+    engine::loadScene("Aside");
+    step();
 }
 
 }  // namespace

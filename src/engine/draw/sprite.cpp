@@ -25,20 +25,28 @@ struct Sprite::Picture {
 
 namespace {
 
-std::string readAsset(const std::string& file) {
-    auto bytes = formats::readFile(assetPath(file));
+std::string readBytes(const std::string& path) {
+    auto bytes = formats::readFile(path);
     if (!bytes) {
-        throw Error("cannot read " + assetPath(file));
+        throw Error("cannot read " + path);
     }
     return std::move(*bytes);
 }
 
+std::string readAsset(const std::string& file) {
+    return readBytes(assetPath(file));
+}
+
 std::shared_ptr<const Sprite::Picture> withTexture(Sprite::Picture picture) {
-    picture.texture = makeTexture([load = picture.load] {
-        Bitmap bitmap = load();
-        bitmap.premultiply();
-        return bitmap;
-    });
+    // Reading and decoding a file share nothing with the rest of the game.
+    picture.texture = makeTexture({.makePixels =
+                                       [load = picture.load] {
+                                           Bitmap bitmap = load();
+                                           bitmap.premultiply();
+                                           return bitmap;
+                                       },
+                                   .name = picture.name,
+                                   .madeAnywhere = true});
     return std::make_shared<const Sprite::Picture>(std::move(picture));
 }
 
@@ -50,7 +58,8 @@ struct PictureIndex {
         while (lines >> entry.name >> entry.size.x >> entry.size.y >> entry.texelsPerPixel >> entry.pivot.x >>
                entry.pivot.y >> entry.border.left >> entry.border.top >> entry.border.right >> entry.border.bottom) {
             entry.pivot.y = entry.size.y - entry.pivot.y;
-            entry.load = [name = entry.name] { return Bitmap::decode(readAsset("art/" + name + ".png")); };
+            // The path is settled here, so that loading asks nothing of the world.
+            entry.load = [path = assetPath("art/" + entry.name + ".png")] { return Bitmap::decode(readBytes(path)); };
             pictures.emplace(entry.name, withTexture(entry));
         }
     }

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+FrameCosts& FrameCosts::current() {
+    static FrameCosts costs;
+    return costs;
+}
+
 void returnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

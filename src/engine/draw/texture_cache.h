@@ -2,9 +2,13 @@
 
 #include "engine/base/failure.h"
 #include "engine/draw/culling.h"
+#include "engine/draw/frame_costs.h"
+#include "engine/draw/picture_maker.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,8 +27,11 @@ public:
     /// A renderer may hold on to what it drew last until it draws something else: `giveBack`, if there is one, makes it
     /// let go of what the cache let go of, before the cache loads more. Once a frame is enough: after that, the
     /// renderer holds only what it drew since.
-    explicit TextureCache(std::function<Loaded(Bitmap)> upload, std::function<void()> giveBack = {})
-        : upload(std::move(upload)), giveBack(std::move(giveBack)) {}
+    /// With a `maker`, the pictures that a frame hides or readies ahead are made on its thread, as many as it can, and
+    /// only those that the frame shows are made here and now. Without one, all are made here, a little a frame.
+    explicit TextureCache(std::function<Loaded(Bitmap)> upload, std::function<void()> giveBack = {},
+                          std::unique_ptr<PictureMaker> maker = {})
+        : upload(std::move(upload)), giveBack(std::move(giveBack)), maker(std::move(maker)) {}
 
     /// Loads the batch's texture if need be. One that cannot be loaded counts a failure and is transparent.
     const Loaded& get(const Batch& batch) { return entryFor(batch).loaded; }
@@ -33,21 +40,47 @@ public:
     /// `ahead`, but only a little in each frame: so a kitchen is ready when the menu over it closes, and a screen's
     /// pictures when it opens. Both stay while they are named.
     DrawList beginFrame(const DrawList& list) {
+        FrameCosts::current() = {};
         ++frame;
         heapTrimmedNow = false;
         givenBackNow = false;
-        letGoOfOthers(list);
+        {
+            const CostClock clock(FrameCosts::current().lettingGoMs);
+            letGoOfOthers(list);
+        }
         bytesLoadedNow = 0;
         bytesDecodedNow = 0;
+        secondsMadeHereNow = 0;
+        if (maker) {
+            for (MadePicture& picture : maker->takeMade()) {
+                made.push_back(std::move(picture));
+            }
+        }
+        // The maker begins at the back, and what the frame shows is made here from the front, so that the two share the
+        // pictures of a screen that opens.
+        if (maker) {
+            maker->want(wantedOf(list));
+        }
         DrawList shown = culled(list, [this](const Batch& batch) { return entryFor(batch).silhouette; });
+        if (maker) {
+            storeMade();
+        }
         for (const auto* batches : {&list.batches, &list.ahead}) {
             for (const Batch& batch : *batches) {
-                if (batch.texture && bytesDecodedNow < bytesDecodedAhead) {
+                const bool isMadeElsewhere = maker && batch.texture && batch.texture->madeAnywhere;
+                if (batch.texture && !isMadeElsewhere && bytesDecodedNow < bytesDecodedAhead) {
                     entryFor(batch);
                 }
             }
         }
         return shown;
+    }
+
+    /// Waits until the maker has made all that the last frame wanted; they are stored by the next `beginFrame`.
+    void finishMaking() {
+        if (maker) {
+            maker->finish();
+        }
     }
 
     void clear() { entries.clear(); }
@@ -57,6 +90,7 @@ private:
     static constexpr std::size_t byteFramesKeptWhenFull = std::size_t{6} << 20;
     static constexpr std::size_t bytesWorthReturning = std::size_t{4} << 20;
     static constexpr std::size_t bytesDecodedAhead = std::size_t{512} << 10;
+    static constexpr std::size_t bytesUploadedAhead = std::size_t{4} << 20;
     static constexpr std::size_t framesKept = std::size_t{60} * 30;
 
     struct Key {
@@ -156,33 +190,101 @@ private:
         return held < before;
     }
 
-    Entry& entryFor(const Batch& batch) {
-        auto found = entries.find(keyOf(batch));
-        if (found == entries.end()) {
-            trimHeap();
-            Bitmap pixels = pixelsFor(batch);
-            const Silhouette silhouette = Silhouette::of(pixels);
-            const std::size_t bytes = pixels.pixels.size() * sizeof(Pixel);
-            makeRoom(bytes);
-            bytesLoadedNow += bytes;
-            bytesDecodedNow += bytes << (2 * batch.reduction);
-            found = entries.emplace(keyOf(batch), Entry{upload(std::move(pixels)), silhouette, bytes}).first;
+    /// What the maker made, but only so much a frame, and nothing in a frame that has made much here already: uploading
+    /// costs the main thread too.
+    void storeMade() {
+        constexpr double busySeconds = 0.008;
+        if (secondsMadeHereNow > busySeconds) {
+            return;
         }
-        found->second.lastFrame = frame;
-        return found->second;
+        std::size_t bytes = 0;
+        while (!made.empty() && bytes < bytesUploadedAhead) {
+            MadePicture picture = std::move(made.front());
+            made.pop_front();
+            // Nobody else can draw what is not named any more.
+            if (picture.texture.use_count() > 1 && !entries.contains({picture.texture, picture.reduction})) {
+                bytes += picture.pixels.pixels.size() * sizeof(Pixel);
+                store(std::move(picture)).lastFrame = frame;
+            }
+        }
     }
 
-    static Bitmap pixelsFor(const Batch& batch) {
-        Bitmap pixels(1, 1);
-        guarded("loading a picture", [&] { pixels = batch.texture->makePixels(); });
-        for (int i = 0; i < batch.reduction; ++i) {
-            pixels = pixels.halved();
+    std::deque<MadePicture>::iterator madeFor(const Batch& batch) {
+        return std::ranges::find_if(made, [&batch](const MadePicture& picture) {
+            return picture.texture == batch.texture && picture.reduction == batch.reduction;
+        });
+    }
+
+    std::vector<PictureMaker::Wanted> wantedOf(const DrawList& list) {
+        std::vector<PictureMaker::Wanted> wanted;
+        for (const auto* batches : {&list.batches, &list.ahead}) {
+            for (const Batch& batch : *batches) {
+                if (batch.texture && batch.texture->madeAnywhere && !entries.contains(keyOf(batch)) &&
+                    madeFor(batch) == made.end() &&
+                    std::ranges::find(wanted, PictureMaker::Wanted(batch.texture, batch.reduction)) == wanted.end()) {
+                    wanted.emplace_back(batch.texture, batch.reduction);
+                }
+            }
         }
-        return pixels;
+        return wanted;
+    }
+
+    Entry& entryFor(const Batch& batch) {
+        auto found = entries.find(keyOf(batch));
+        if (found != entries.end()) {
+            found->second.lastFrame = frame;
+            return found->second;
+        }
+        if (const auto waiting = madeFor(batch); waiting != made.end()) {
+            MadePicture picture = std::move(*waiting);
+            made.erase(waiting);
+            Entry& entry = store(std::move(picture));
+            entry.lastFrame = frame;
+            return entry;
+        }
+        trimHeap();
+        MadePicture picture = maker && batch.texture->madeAnywhere ? maker->takeNow(batch.texture, batch.reduction)
+                                                                   : MadePicture::make(batch.texture, batch.reduction);
+        FrameCosts& loads = FrameCosts::current();
+        if (!picture.wasMadeHere) {
+            Entry& entry = store(std::move(picture));
+            entry.lastFrame = frame;
+            return entry;
+        }
+        secondsMadeHereNow += picture.seconds;
+        ++loads.madeHere;
+        loads.madeHereMs += picture.seconds * 1000;
+        if (picture.seconds * 1000 > loads.slowestMadeHereMs) {
+            loads.slowestMadeHereMs = picture.seconds * 1000;
+            loads.slowestMadeHere = batch.texture->name;
+        }
+        bytesDecodedNow += (picture.pixels.pixels.size() * sizeof(Pixel)) << (2 * batch.reduction);
+        Entry& entry = store(std::move(picture));
+        entry.lastFrame = frame;
+        return entry;
+    }
+
+    Entry& store(MadePicture picture) {
+        if (!picture.failure.empty()) {
+            reportFailure("loading a picture", picture.failure);
+        }
+        trimHeap();
+        const std::size_t bytes = picture.pixels.pixels.size() * sizeof(Pixel);
+        makeRoom(bytes);
+        bytesLoadedNow += bytes;
+        ++FrameCosts::current().uploaded;
+        const CostClock clock(FrameCosts::current().uploadMs);
+        return entries
+            .insert_or_assign({picture.texture, picture.reduction},
+                              Entry{upload(std::move(picture.pixels)), picture.silhouette, bytes})
+            .first->second;
     }
 
     std::function<Loaded(Bitmap)> upload;
     std::function<void()> giveBack;
+    std::unique_ptr<PictureMaker> maker;
+    std::deque<MadePicture> made;  ///< by the maker, and not yet uploaded
+    double secondsMadeHereNow = 0;
     std::map<Key, Entry> entries;
     std::size_t bytesLoadedNow = 0;
     std::size_t bytesDecodedNow = 0;  ///< a picture shown small is decoded whole before it is halved

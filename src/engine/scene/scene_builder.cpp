@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <span>
+
 namespace engine {
 
 using formats::Json;
@@ -128,8 +131,8 @@ void SceneBuilder::addComponents(Object& object, const Json& description) {
     }
 }
 
-void SceneBuilder::readFields() const {
-    for (const auto& [component, fields, description] : unread) {
+void SceneBuilder::readFields(std::size_t first, std::size_t last) const {
+    for (const auto& [component, fields, description] : std::span(unread).subspan(first, last - first)) {
         const ComponentClass& kind = component->componentClass();
         ReferenceResolver resolver(component->object());
         const formats::JsonOptions options{.strict = true, .resolver = &resolver};
@@ -148,12 +151,32 @@ void SceneBuilder::readFields() const {
 }
 
 std::unique_ptr<Object> SceneBuilder::buildScene(std::string_view name) {
-    const Json description = SceneData().expandFile(fmt::format("scenes/{}", name));
-    auto root = std::make_unique<Object>("");
-    SceneBuilder builder;
-    builder.fill(*root, description);
-    builder.readFields();
-    return root;
+    SceneInParts scene(readScene(name));
+    while (!scene.buildNext()) {
+    }
+    return scene.take();
+}
+
+Json SceneBuilder::readScene(std::string_view name) {
+    return SceneData().expandFile(fmt::format("scenes/{}", name));
+}
+
+SceneInParts::SceneInParts(Json&& description)
+    : description(std::make_unique<const Json>(std::move(description))), root(std::make_unique<Object>("")) {}
+
+SceneInParts::~SceneInParts() = default;
+
+bool SceneInParts::buildNext() {
+    constexpr std::size_t partsOfFields = 3;
+    if (!std::exchange(isFilled, true)) {
+        builder.fill(*root, *description);
+        return false;
+    }
+    const std::size_t count = builder.unread.size();
+    const std::size_t until = std::min(count, fieldsRead + (count + partsOfFields - 1) / partsOfFields);
+    builder.readFields(fieldsRead, until);
+    fieldsRead = until;
+    return fieldsRead == count;
 }
 
 Object& SceneBuilder::build(const Json& description, Object& parent) {

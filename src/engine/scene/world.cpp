@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/frame_meter.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/world_state.h"
@@ -57,6 +58,10 @@ World::World(WorldOptions options) : state(std::make_unique<State>()) {
 }
 
 World::~World() {
+    if (state->sceneRead.valid()) {
+        state->sceneRead.wait();
+    }
+    state->sceneBuilding.reset();
     state->posted.clear();
     state->scheduler = {};
     state->lifecycle = {};
@@ -94,14 +99,56 @@ void World::step() {
     world.scheduler.runEndOfFrame();
     world.lifecycle.collect();
 
-    if (!world.nextScene.empty()) {
+    // Reading, making the objects, reading their fields and opening each hold a step about as long as a frame, so a
+    // frame is shown between them; without a window, a few steps pass instead.
+    constexpr int stepsBuiltUnshown = 10;
+    if (world.sceneBuilding &&
+        (frameMeter().frames > world.framesShownWhenBuilt || ++world.stepsSinceBuilt > stepsBuiltUnshown)) {
+        world.framesShownWhenBuilt = frameMeter().frames;
+        world.stepsSinceBuilt = 0;
+        guarded("a scene load", [&] {
+            std::unique_ptr<SceneBeingBuilt> building = std::move(world.sceneBuilding);
+            if (!building->isWhole) {
+                building->isWhole = building->parts.buildNext();
+                world.sceneBuilding = std::move(building);
+                return;
+            }
+            open(std::exchange(world.sceneBuiltName, {}), *building->parts.take());
+        });
+    }
+    if (world.nextScene.empty()) {
+        return;
+    }
+    if (!world.readsScenesAside) {
         guarded("a scene load", [this] { open(std::exchange(state->nextScene, {})); });
+        return;
+    }
+    if (world.sceneBeingRead != world.nextScene) {
+        // Waits for a scene that was asked for before, if it is still being read.
+        world.sceneBeingRead = world.nextScene;
+        world.sceneRead =
+            std::async(std::launch::async, [name = world.nextScene] { return SceneBuilder::readScene(name); });
+        return;
+    }
+    if (world.sceneRead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        world.sceneBuiltName = std::exchange(world.nextScene, {});
+        world.sceneBeingRead.clear();
+        world.framesShownWhenBuilt = frameMeter().frames;
+        world.stepsSinceBuilt = 0;
+        guarded("a scene load",
+                [&] { world.sceneBuilding = std::make_unique<World::SceneBeingBuilt>(world.sceneRead.get()); });
     }
 }
 
-void World::open(std::string_view scene) {
-    const std::unique_ptr<Object> loaded = SceneBuilder::buildScene(scene);
+void World::readScenesAside() {
+    state->readsScenesAside = true;
+}
 
+void World::open(std::string_view scene) {
+    open(scene, *SceneBuilder::buildScene(scene));
+}
+
+void World::open(std::string_view scene, Object& loaded) {
     // All of the old scene is disabled before any of it is destroyed, so that its parts can still reach each other.
     for (const Ref<Object>& old : state->root->children()) {
         if (old && !old->runLong) {
@@ -112,8 +159,8 @@ void World::open(std::string_view scene) {
     state->lifecycle.collect();
 
     state->sceneName = scene;
-    while (loaded->childCount() > 0) {
-        state->root->adopt(loaded->child(0).detach());
+    while (loaded.childCount() > 0) {
+        state->root->adopt(loaded.child(0).detach());
     }
     state->lifecycle.refresh(*state->root);
     state->sceneLoaded.raise();

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Object;
+
 struct WorldOptions {
     /// Holds data/ and assets/. When empty, it is `findContentFolder()`.
     std::string contentFolder;
@@ -39,6 +41,12 @@ public:
     /// Loads a scene at once, for the launch. Throws for broken data.
     void open(std::string_view scene);
 
+    /// From now on a scene asked for by `loadScene` is read on a thread of its own; once it has been read its objects
+    /// are made at the end of a step, and they replace the old scene's at the end of a step after the next frame has
+    /// been shown. So reading and opening it hold up no frame for long. For a real window: otherwise it opens at the
+    /// end of the step that asked for it, which the driver's repeatable runs rely on.
+    void readScenesAside();
+
     /// The application's notices, passed to every component on an active object.
     void enterBackground();
     void enterForeground();
@@ -52,8 +60,12 @@ public:
     bool isQuitRequested() const;
 
     struct State;
+    struct SceneBeingBuilt;
 
 private:
+    /// Moves in the objects of a scene that was built.
+    void open(std::string_view scene, Object& loaded);
+
     std::unique_ptr<State> state;
 };
 

@@ -2,12 +2,26 @@
 
 #include "engine/base/system.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_builder.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
+#include "formats/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <future>
 #include <random>
 
 namespace engine {
+
+/// A scene read aside, while its parts are built.
+struct World::SceneBeingBuilt {
+    explicit SceneBeingBuilt(formats::Json&& description) : parts(std::move(description)) {}
+
+    SceneInParts parts;
+    bool isWhole = false;
+};
 
 /// The inside of the world, for the engine's scene layer only.
 struct World::State {
@@ -35,6 +49,13 @@ struct World::State {
 
     std::string sceneName;
     std::string nextScene;
+    bool readsScenesAside = false;
+    std::string sceneBeingRead;
+    std::future<formats::Json> sceneRead;
+    std::unique_ptr<SceneBeingBuilt> sceneBuilding;
+    std::string sceneBuiltName;
+    std::int64_t framesShownWhenBuilt = 0;
+    int stepsSinceBuilt = 0;
     std::unique_ptr<Object> root;
     Lifecycle lifecycle;
     Scheduler scheduler;

@@ -55,9 +55,13 @@ public:
     }
 
     void present(const DrawList& whole, Vec2 corner) override {
+        if (!isWarm) {
+            warmUp();
+        }
         const DrawList list = textures.beginFrame(whole);
         const std::span batches(list.batches);
         if (list.blurredBatches > 0) {
+            const CostClock clock(FrameCosts::current().blurMs);
             drawBlurred(list, batches.first(list.blurredBatches));
         } else {
             blurChain.clear();
@@ -68,7 +72,11 @@ public:
         if (!blurChain.empty()) {
             SDL_RenderCopy(renderer.get(), blurChain.front().get(), nullptr, nullptr);
         }
-        draw(list, batches.subspan(list.blurredBatches));
+        {
+            const CostClock clock(FrameCosts::current().drawMs);
+            draw(list, batches.subspan(list.blurredBatches));
+        }
+        const CostClock clock(FrameCosts::current().presentMs);
         SDL_RenderPresent(renderer.get());
     }
 
@@ -76,9 +84,44 @@ public:
         textures.clear();
         blurChain.clear();
         clearDot = upload(Bitmap(1, 1));
+        isWarm = false;
     }
 
 private:
+    /// Mesa's software renderer compiles a program for each new way of drawing the first time that it meets it, which
+    /// takes tens of milliseconds: the first frame to blur, say, would be late. So the first frame meets them all
+    /// beforehand, in a few invisible pixels that its clearing covers: pictures of even and of odd sizes, and plain
+    /// colour, blurred and not, clipped and not.
+    void warmUp() {
+        isWarm = true;
+        const std::array pictures{makeTexture([] { return Bitmap(2, 2); }), makeTexture([] { return Bitmap(3, 3); }),
+                                  Texture()};
+        constexpr Vec2 size(24);  // halved for the blur into sizes that are not powers of two, as a screen's are
+        DrawList list{.size = size};
+        const auto quad = [&list, size](const Texture& texture, const Box& clip) {
+            constexpr std::array<Vec2, 6> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+            Vertex* vertex = list.append(texture, 0, clip, corners.size());
+            for (const Vec2 corner : corners) {
+                *vertex++ = Vertex{.position = corner * size, .color = Pixel{}, .uv = corner};
+            }
+        };
+        for (const Texture& picture : pictures) {
+            quad(picture, {Vec2(0), size});
+        }
+        list.blurredBatches = list.batches.size();
+        for (const Texture& picture : pictures) {
+            quad(picture, {Vec2(0), size});
+            quad(picture, {Vec2(1), Vec2(4)});
+        }
+        const std::span batches(list.batches);
+        drawBlurred(list, batches.first(list.blurredBatches));
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), blurChain.front().get(), nullptr, nullptr);
+        draw(list, batches.subspan(list.blurredBatches));
+        SDL_RenderFlush(renderer.get());
+        blurChain.clear();
+    }
+
     GpuTexture create(int access, int width, int height) {
         GpuTexture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -155,9 +198,10 @@ private:
     GpuRenderer renderer;
     GpuTexture clearDot;
     TextureCache<GpuTexture> textures{[this](const Bitmap& bitmap) { return upload(bitmap); },
-                                      [this] { giveBackTextures(); }};
+                                      [this] { giveBackTextures(); }, std::make_unique<PictureMaker>()};
     std::vector<GpuTexture> blurChain;
     Vec2 blurredSize{0};
+    bool isWarm = false;
 };
 
 }  // namespace

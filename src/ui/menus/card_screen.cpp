@@ -172,6 +172,7 @@ void CuisineCardScreen::openCuisine(int cardid) {
     enterCuisine(cardid);
     cardButtonAnim.at(static_cast<std::size_t>(cardid - 1))->setTrigger("tapButton");
     if (ckGameController::CurrentCusine() != EnumCusine::Northen || uiRoot().tutorial->isPlayButtonTutorialFinished()) {
+        uiRoot().levelSelect->readyAhead();
         invoke(&CuisineCardScreen::TransitionToStats, transitionSeconds);
     }
 }

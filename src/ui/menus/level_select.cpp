@@ -10,6 +10,7 @@
 #include "core/ports/live_ops.h"
 #include "core/save/data_loader.h"
 #include "engine/anim/animator.h"
+#include "engine/draw/draw_list.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -261,6 +262,11 @@ void UILevelSelect::CuisineStarCollect() {
     cuisineEarnedStars->setText(fmt::format("{}/{}", ckGameController::playerDaya->iCurrentStars.at(index),
                                             ckLevelController::instance->iCusineMaxStars.at(index)));
     levelScreenCurrentBG->sprite = levelScreenBG.at(index);
+}
+
+void UILevelSelect::readyAhead() {
+    CuisineStarCollect();
+    engine::readyAhead(*root);
 }
 
 bool UILevelSelect::isCurrentCuisineFinished() {

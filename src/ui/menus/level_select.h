@@ -49,6 +49,8 @@ public:
 
     /// Shows the open cuisine's star count and backdrop.
     void CuisineStarCollect();
+    /// While the screen is still hidden: its pictures, with the open cuisine's backdrop, are decoded beforehand.
+    void readyAhead();
     static bool isCurrentCuisineFinished();
     int LastLevelCompleted() const { return lastLevelCompleted; }
 

@@ -7,6 +7,7 @@
 #include "core/game/game_controller.h"
 #include "core/save/data_loader.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/draw_list.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "online/cloud_toast.h"
@@ -98,6 +99,8 @@ void LoadingGame::start() {
 }
 
 engine::Routine LoadingGame::showSplash() {
+    // Its backdrop is large, and is better decoded while the splash shows than in the frame that swaps them.
+    engine::readyAhead(*loadingScreen);
     co_await engine::seconds(splashSeconds);
     makeInIndia->setActive(false);
     PlayLocationAudio(uiAudioSource, uiAudio.splashScreen, true);

@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "app/screen_size.h"
 #include "bench/window/process.h"
+#include "engine/base/frame_meter.h"
 #include "engine/base/time.h"
 
 #include <chrono>
@@ -35,10 +36,15 @@ void Audience::onStep() {
         return;
     }
     const double stepped = processAge();
+    const double stepWorked = threadSeconds();
     draw();
     const double drawn = processAge();
-    frames.push_back(
-        {(stepped - frameBegan) * 1000, (drawn - stepped) * 1000, (threadSeconds() - workedBefore) * 1000});
+    engine::frameMeter().count(drawn - std::exchange(lastDrawn, drawn));
+    frames.push_back({.stepping = (stepped - frameBegan) * 1000,
+                      .drawing = (drawn - stepped) * 1000,
+                      .working = (threadSeconds() - workedBefore) * 1000,
+                      .stepWorking = (stepWorked - workedBefore) * 1000,
+                      .costs = engine::FrameCosts::current()});
     if (firstFrame == 0) {
         firstFrame = drawn;
     }

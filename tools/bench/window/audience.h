@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/playthrough.h"
+#include "engine/draw/frame_costs.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/window.h"
 
@@ -13,7 +14,9 @@ namespace bench {
 struct Frame {
     double stepping = 0;
     double drawing = 0;
-    double working = 0;  ///< the main thread's processor time, which other programs hardly disturb
+    double working = 0;      ///< the main thread's processor time, which other programs hardly disturb
+    double stepWorking = 0;  ///< of it, in the steps
+    engine::FrameCosts costs;
 
     double total() const { return stepping + drawing; }
 };
@@ -47,6 +50,7 @@ private:
     int stride = 0;  ///< 0 in real time
     double firstFrame = 0;
     double frameBegan = 0;
+    double lastDrawn = 0;
     double workedBefore = 0;
     double nextStepDue = 0;
 };

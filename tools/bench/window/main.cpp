@@ -26,6 +26,23 @@ struct Options {
     int levels = 100;
 };
 
+/// Where a frame's work went: the steps, the pictures made and uploaded on the main thread, and the rest of drawing.
+std::string whatItDid(const Frame& frame) {
+    const engine::FrameCosts& pictures = frame.costs;
+    std::string said = fmt::format("{:.1f} ms of work, {:.1f} in steps", frame.working, frame.stepWorking);
+    if (pictures.madeHere > 0) {
+        said += fmt::format(", {:.1f} making {} pictures (the slowest {}, {:.1f})", pictures.madeHereMs,
+                            pictures.madeHere, pictures.slowestMadeHere.empty() ? "unnamed" : pictures.slowestMadeHere,
+                            pictures.slowestMadeHereMs);
+    }
+    if (pictures.uploaded > 0) {
+        said += fmt::format(", {:.1f} uploading {}", pictures.uploadMs, pictures.uploaded);
+    }
+    said += fmt::format("; on the wall clock {:.1f} letting go, {:.1f} blurring, {:.1f} drawing, {:.1f} presenting",
+                        pictures.lettingGoMs, pictures.blurMs, pictures.drawMs, pictures.presentMs);
+    return said;
+}
+
 void report(std::string_view phase, const std::vector<Frame>& frames) {
     const auto percentile = [&frames](std::size_t percent, auto time) {
         std::vector<double> times;
@@ -47,6 +64,16 @@ void report(std::string_view phase, const std::vector<Frame>& frames) {
         }
     }
     fmt::print(" otherwise {} at most\n", heavyWorkMs);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].working > heavyWorkMs) {
+            fmt::print("{}: frame {}: {}\n", phase, i + 1, whatItDid(frames[i]));
+        }
+    }
+    if (frames.size() > 1) {
+        const auto heaviest = std::ranges::max_element(frames.begin() + 1, frames.end(), {}, &Frame::working);
+        fmt::print("{}: after the first frame the main thread works {:.1f} ms at most, in frame {}\n", phase,
+                   heaviest->working, heaviest - frames.begin() + 1);
+    }
 }
 
 void prepareLateRecord(drive::Playthrough& playthrough, const drive::Kitchen& kitchen, int level) {
@@ -86,6 +113,7 @@ void timeLevel(const Options& options) {
         fmt::print("level: the last frame, which shows the result, takes {:.1f} ms ({:.1f} in steps); the main thread "
                    "works {:.1f} ms in it\n",
                    frames.back().total(), frames.back().stepping, frames.back().working);
+        fmt::print("level: the last frame: {}\n", whatItDid(frames.back()));
     }
     fmt::print("level: {:.1f} frames a second; {:.1f} ms of processor time a frame; peak memory {:.0f} MiB\n",
                count / (processAge() - began), (processorSeconds() - processorBefore) * 1000 / count,
