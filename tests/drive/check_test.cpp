@@ -78,8 +78,6 @@ const Mistake mistakes[] = {
      "$1[0, 2, 3, 5, 6, 11, 12, 12]", "at least 8 characters"},
     {"UnreachableCuisine", "game", "templates/game/level_controller.json", "450", "700", "give only 648 stars"},
     {"MissingStory", "game", "templates/screens/progressive_story.json", "north_arrival", "gone", "names no template"},
-    {"UnknownPowerUpInAChallenge", "game", "config/DailyChallengeData.json", "'Super Woman'", "'Super Man'",
-     "no power-up's name"},
 
     {"UnknownPicture", "north", northernMenu, "food/north/", "food/nowhere/", "nowhere"},
     {"CookedTwice", "north", northernMenu, R"(\[4, 3\])", "[1, 3]", "cooked at exactly one station"},

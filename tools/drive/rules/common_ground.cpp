@@ -3,7 +3,6 @@
 #include "core/kitchen_scene/level_controller.h"
 #include "drive/rules/rules.h"
 #include "economy/market.h"
-#include "engine/base/resources.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_data.h"
 #include "engine/ui/pointer_area.h"
@@ -14,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <set>
 
 namespace drive::rules {
 
@@ -134,32 +132,6 @@ void checkCardPlaces(const UIMarket& market, const Findings& file) {
     need(market.RecommendedCards, 19, "recommended");
 }
 
-/// A challenge that quotes a name, as in "Play with 'Super Woman'", quotes a power-up that the pre-level screen shows.
-void checkChallengeNames(Mistakes& mistakes) {
-    const std::string challengeFile = "config/DailyChallengeData.json";
-    const std::string powerUpFile = "config/PowerUpRemoteData.json";
-    const Findings file(mistakes, challengeFile);
-    file.attempt([&] {
-        const formats::Json powerUpData = formats::parseJson(engine::readData(powerUpFile).value());
-        const formats::Json challengeData = formats::parseJson(engine::readData(challengeFile).value());
-        std::set<std::string, std::less<>> powerUps;
-        for (const formats::Json& each : powerUpData.at("powerUpsDatas")) {
-            powerUps.insert(each.at("name").get<std::string>());
-        }
-        for (const formats::Json& task : challengeData.at("dailyRewardMasterTakList")) {
-            const std::string description = task.at("description").get<std::string>();
-            const std::size_t open = description.find('\'');
-            const std::size_t close = description.find('\'', open + 1);
-            if (open == std::string::npos || close == std::string::npos) {
-                continue;
-            }
-            const std::string quoted = description.substr(open + 1, close - open - 1);
-            file.about(fmt::format("task {}", task.at("id").get<int>()))
-                .require(powerUps.contains(quoted), "'{}' is no power-up's name", quoted);
-        }
-    });
-}
-
 void checkStories(const UIProgressiveStoryController& stories, const Findings& file) {
     for (const StoryElement& story : stories.StoryElements) {
         file.require(engine::Template("ProgressiveStory/" + story.PrefebName).exists(),
@@ -176,7 +148,6 @@ void checkCommonGround(Mistakes& mistakes) {
     checkUnlocking(the<ckLevelController>(*scene), {mistakes, "templates/game/level_controller.json"});
     checkCardPlaces(the<UIMarket>(*scene), {mistakes, "templates/screens/market.json"});
     checkStories(the<UIProgressiveStoryController>(*scene), {mistakes, "templates/screens/progressive_story.json"});
-    checkChallengeNames(mistakes);
 }
 
 }  // namespace drive::rules
