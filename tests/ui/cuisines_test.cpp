@@ -1,6 +1,8 @@
 #include "actors/coin_counter.h"
 #include "core/kitchen_scene/level_controller.h"
 #include "core/level/level_configure.h"
+#include "engine/draw/draw_list.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "support/menus_test.h"
@@ -144,6 +146,36 @@ TEST_F(Cuisines, AnArrivalCutInWaitsFourSecondsAndComesOnce) {
             until Level1 2)");
     cutIns().CheckForPStory(PStoryType::CusineStart);
     EXPECT_FALSE(cutIns().root->isActiveSelf());
+}
+
+TEST_F(Cuisines, AnArrivalCutInIsBuiltHiddenFromTheTapAndReadiedUntilItOpens) {
+    reachCards(R"({"CuisinData": [{}, {"isCuisineIntroduced": true}]})");
+    play("tap UICuisineScreen/SouthernDelight\nwait 0.2");
+    ASSERT_EQ(cutIns().root->childCount(), 1);
+    const engine::Object& readied = cutIns().root->child(0);
+    EXPECT_FALSE(readied.isActiveInHierarchy());
+    const engine::Texture picture = readied.findChild("BgImage")->get<engine::Image>().sprite.texture();
+    const auto isNamed = [&picture] {
+        return std::ranges::any_of(engine::drawScene().ahead,
+                                   [&picture](const engine::Batch& batch) { return batch.texture == picture; });
+    };
+    EXPECT_TRUE(isNamed());
+
+    play("until \"Tap to continue\" 5");
+    ASSERT_EQ(cutIns().root->childCount(), 1);
+    EXPECT_EQ(&cutIns().root->child(0), &readied) << "the readied panel is the one shown";
+    play("tap 640 360\ngone UIProgressiveStoryController/Root 2");
+    EXPECT_EQ(cutIns().root->childCount(), 0);
+
+    // One seen already is not built again, and one that the cuisine entered does not show is let go.
+    cutIns().readyCuisineStart(EnumCusine::Southern);
+    EXPECT_EQ(cutIns().root->childCount(), 0);
+    cutIns().readyCuisineStart(EnumCusine::Coastal);
+    EXPECT_EQ(cutIns().root->childCount(), 1);
+    cutIns().CheckForPStory(PStoryType::CusineStart);
+    EXPECT_EQ(cutIns().root->childCount(), 0);
+    EXPECT_FALSE(cutIns().root->isActiveSelf());
+    EXPECT_FALSE(isNamed());
 }
 
 TEST_F(Cuisines, ALevelCutInRepeatsAndReplacesTheOneOnShow) {

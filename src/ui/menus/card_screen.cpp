@@ -161,6 +161,10 @@ void CuisineCardScreen::guideToCard(int index) {
     pointAtCard(index);
 }
 
+void CuisineCardScreen::readyToEnter(int cardid) {
+    uiRoot().progressiveStory->readyCuisineStart(cuisineAt(cardid - 1));
+}
+
 void CuisineCardScreen::enterCuisine(int cardid) {
     ckGameController::SetCurrentCusine(cuisineAt(cardid - 1));
     ckGameController::controller->LoadCusineGeomatry();

@@ -74,6 +74,8 @@ protected:
     /// Points at a card that was just unlocked, and leaves it ready for the tap.
     void guideToCard(int index);
 
+    /// From the tap on a card: what opens with its kitchen is readied meanwhile.
+    static void readyToEnter(int cardid);
     /// Builds the cuisine's kitchen behind the menus and lets this screen fade.
     void enterCuisine(int cardid);
     /// Goes on to the level select, unless the first lesson takes over.

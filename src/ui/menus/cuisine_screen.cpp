@@ -116,6 +116,7 @@ void UICuisineScreen::OnCardSelectPlay(int cardid) {
         return;
     }
     reportFirstSelection();
+    readyToEnter(cardid);
     scrolRect->locked = false;
     uiPopups().ActiveLoadingBar(true);
     after(transitionSeconds, [this, cardid] { openCuisine(cardid); });

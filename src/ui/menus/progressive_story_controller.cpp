@@ -4,6 +4,7 @@
 #include "core/level/list_operation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/draw/draw_list.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_root.h"
@@ -11,6 +12,7 @@
 #include "ui/menus/story.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zestora {
 
@@ -46,19 +48,46 @@ void UIProgressiveStoryController::expose(engine::Operations<UIProgressiveStoryC
     operation("StoryClicked", &UIProgressiveStoryController::StoryClicked);
 }
 
-void UIProgressiveStoryController::CheckForPStory(PStoryType type) {
+const StoryElement* UIProgressiveStoryController::dueStory(PStoryType type, EnumCusine cuisine) const {
     if (disableStory) {
-        return;
+        return nullptr;
     }
     const bool isStart = type == PStoryType::CusineStart;
-    const auto found = std::ranges::find_if(StoryElements, [type, isStart](const StoryElement& element) {
-        return element.cusine == ckGameController::CurrentCusine() && element.pStoryType == type &&
+    const auto found = std::ranges::find_if(StoryElements, [type, isStart, cuisine](const StoryElement& element) {
+        return element.cusine == cuisine && element.pStoryType == type &&
                (isStart || element.LevelNo == ckGameController::CuisineInfo().currentLevel);
     });
-    if (found != StoryElements.end() &&
-        !(isStart && ListOperation::contains(ckGameController::playerDaya->pStoryShown, found->storyId))) {
-        ShowPStory(*found);
+    if (found == StoryElements.end() ||
+        (isStart && ListOperation::contains(ckGameController::playerDaya->pStoryShown, found->storyId))) {
+        return nullptr;
     }
+    return &*found;
+}
+
+void UIProgressiveStoryController::CheckForPStory(PStoryType type) {
+    if (const StoryElement* story = dueStory(type, ckGameController::CurrentCusine())) {
+        ShowPStory(*story);
+    }
+    if (type == PStoryType::CusineStart) {
+        dropReadied();
+    }
+}
+
+void UIProgressiveStoryController::readyCuisineStart(EnumCusine cuisine) {
+    const StoryElement* story = dueStory(PStoryType::CusineStart, cuisine);
+    if (story == nullptr) {
+        return;
+    }
+    const engine::Template cutIn("ProgressiveStory/" + story->PrefebName);
+    if (!cutIn.exists() || (readiedPanel && readiedTemplate == cutIn.name())) {
+        return;
+    }
+    dropReadied();
+    engine::Object& panel = cutIn.instantiate(root);
+    panel.setActive(false);
+    readiedPanel = panel;
+    readiedTemplate = cutIn.name();
+    engine::readyAhead(panel);
 }
 
 void UIProgressiveStoryController::ShowPStory(const StoryElement& storyElement) {
@@ -69,7 +98,13 @@ void UIProgressiveStoryController::ShowPStory(const StoryElement& storyElement) 
     }
     removePanel();
     root->setActive(true);
-    storyPanel = cutIn.instantiate(root);
+    if (readiedPanel && readiedTemplate == cutIn.name()) {
+        storyPanel = std::exchange(readiedPanel, {});
+        storyPanel->setActive(true);
+    } else {
+        dropReadied();
+        storyPanel = cutIn.instantiate(root);
+    }
     storyId = storyElement.storyId;
     StoryText = {};
     if (const auto dialogue = storyPanel->findChild("BgImage/bottom/Text")) {
@@ -102,6 +137,13 @@ void UIProgressiveStoryController::StoryClicked() {
     tapToContinueObj->setActive(false);
     UIRoot::FadeInVolume(usualVolume);
     uiRoot().playSound(uiRoot().uiAudio.uiPopupOut);
+}
+
+void UIProgressiveStoryController::dropReadied() {
+    if (readiedPanel) {
+        std::exchange(readiedPanel, {})->destroyNow();
+    }
+    readiedTemplate.clear();
 }
 
 void UIProgressiveStoryController::removePanel() {

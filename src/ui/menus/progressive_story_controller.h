@@ -38,6 +38,9 @@ public:
     /// Shows the open cuisine's cut-in of that type, if it has one. That of a cuisine's start comes until it has been
     /// dismissed once; that of a level comes every time.
     void CheckForPStory(PStoryType type);
+    /// Builds, hidden, the arrival cut-in that entering that cuisine would show, and readies its pictures, so that it
+    /// opens without decoding them in its first frames. The next cuisine start shows it or lets it go.
+    void readyCuisineStart(EnumCusine cuisine);
     /// Replaces the cut-in on show. One without a template shows nothing.
     void ShowPStory(const StoryElement& storyElement);
     void StoryClicked();
@@ -45,12 +48,17 @@ public:
 private:
     void onCreate() override { instance = this; }
 
+    /// The story of that type that the cuisine would show now, if any.
+    const StoryElement* dueStory(PStoryType type, EnumCusine cuisine) const;
     void removePanel();
+    void dropReadied();
     engine::Routine tell(std::string dialogue);
     void ShowTapToContinueText();
     void DelayHide();
 
     engine::Ref<engine::Object> storyPanel;
+    engine::Ref<engine::Object> readiedPanel;  ///< hidden, built from `readiedTemplate`
+    std::string readiedTemplate;
     engine::Ref<engine::Text> StoryText;
     engine::Ref<engine::Object> tapToContinueObj;
     int storyId = -1;

@@ -75,6 +75,7 @@ void UIWorldmap::ContinueFlow() {
 
 void UIWorldmap::OnCardSelectPlay(int cardid) {
     uiPopups().ActiveLoadingBar(true);
+    readyToEnter(cardid);
     after(transitionSeconds, [this, cardid] {
         leave();
         openCuisine(cardid);
