@@ -197,10 +197,29 @@ TEST_F(Customers, ArriveAtTheLevelsPaceAndLoseATickWithoutASeat) {
 
     table(1).customer()->cutomerValues.customerWaitTime = 0;
     run(3);
-    EXPECT_EQ(guests().customers.size(), 2u);
+    EXPECT_EQ(guests().pool().size(), 2u);
     run(1);
-    EXPECT_EQ(guests().customers.size(), 1u);
+    EXPECT_EQ(guests().pool().size(), 1u);
     EXPECT_EQ(guests().curentActiveCustomers, table(1).customer());
+}
+
+TEST_F(Customers, AreMadeOverTheOpeningStepsAndAtOnceWhenTheFirstIsCalled) {
+    enter();
+    play(std::vector<int>(12, TikkaSlot));
+    EXPECT_LT(guests().customers.size(), 12u);
+    EXPECT_TRUE(guests().hasAnyCustomerLeft());
+    const engine::Ref<ckCustomer> first = ckCustomerGenerator::GetCustomer();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(guests().customers.size(), 11u);
+    EXPECT_EQ(guests().object().findAllInChildren<ckCustomer>(engine::Hidden::Include).size(), 12u);
+}
+
+TEST_F(Customers, AreAllMadeBeforeTheFirstArrives) {
+    enter();
+    play(std::vector<int>(12, TikkaSlot));
+    run(1);
+    EXPECT_EQ(guests().customers.size(), 12u);
+    EXPECT_TRUE(guests().activeCustomers.empty());
 }
 
 TEST_F(Customers, AnEmptyRestaurantRefillsAtOnce) {
@@ -224,7 +243,7 @@ TEST_F(Customers, AnOldLevelWithTooFewOrdersEndsWithTheLast) {
     loadLevel(level);
     LevelConfigure::instance->configuredItems.resize(2);
     ckGameController::ChangeState(GameState::InGame);
-    EXPECT_EQ(guests().customers.size(), 2u);
+    EXPECT_EQ(guests().pool().size(), 2u);
 }
 
 TEST_F(Customers, NothingOfAQuitLessonReachesTheNextLevel) {
@@ -289,7 +308,7 @@ TEST_F(Customers, CanBeListedAndParked) {
     enter();
     play({TikkaSlot});
     guests().GenerateTutorialCustomer();
-    const engine::Ref<ckCustomer> customer = guests().customers.back();
+    const engine::Ref<ckCustomer> customer = guests().pool().back();
     auto& list = customer->object().add<ckSkeletonAnimator>();
     list.Init();
     list.SetAnimations();
@@ -315,12 +334,12 @@ TEST_F(Customers, ADishThatNamesNoCharacterIsOrderedByTheFirst) {
     enter();
     LevelConfigure::instance->itemToConfigure.at(TikkaSlot)->item->iCustomersIds.clear();
     play({TikkaSlot, TikkaSlot, TikkaSlot});
-    for (const auto& customer : guests().customers) {
+    for (const auto& customer : guests().pool()) {
         EXPECT_EQ(customer->iCustomerID, 0);
     }
     EXPECT_FALSE(ckCustomerGenerator::GetCustomer(1));
     awaitOrder();
-    EXPECT_EQ(guests().customers.size(), 2u);
+    EXPECT_EQ(guests().pool().size(), 2u);
 }
 
 TEST_F(Customers, AWaitCountsOnlyWhilePatienceDoes) {

@@ -107,7 +107,7 @@ TEST_F(PowerUps, APremiumItemBringsCustomersAndTime) {
     jalebi.PercentOfCustomerIncrease = 20;
     jalebi.MininimAdditon = 3;
     play(std::vector<int>(10, TikkaSlot));
-    EXPECT_EQ(guests().customers.size(), 13u);
+    EXPECT_EQ(guests().pool().size(), 13u);
     EXPECT_EQ(guests().bonusTimeForLevel, 15);
 }
 

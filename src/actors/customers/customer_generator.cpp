@@ -168,6 +168,8 @@ void ckCustomerGenerator::OnGameOver() {
         customer->object().destroyNow();
     }
     customers.clear();
+    unmadeCharacters.clear();
+    makingRoutine.stop();
     activeCustomers.clear();
     sortedCustPatienceWise.clear();
     for (const auto& seat : tableref) {

@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 #include "kitchen/dishes.h"
 
+#include <deque>
+
 namespace zestora {
 
 class ckCustomer;
@@ -26,7 +28,7 @@ public:
 
     std::vector<engine::Template> customerTemplates;
     std::vector<engine::Ref<ckSeat>> tableref;  ///< in the order in which they fill
-    Customers customers;                        ///< still to come, hidden
+    Customers customers;                        ///< still to come, hidden; its tail may be unmade: see `pool()`
     Customers activeCustomers;                  ///< seated, in order of arrival; never a lesson's customer
     Customers sortedCustPatienceWise;
     engine::Ref<ckCustomer> curentActiveCustomers;  ///< the one seated last
@@ -60,7 +62,9 @@ public:
     void ResetDataOnLoadlevel();
     void SetWaveData(int totalCustomers, float waveSpeed);
 
-    bool hasAnyCustomerLeft() const { return !activeCustomers.empty() || !customers.empty(); }
+    bool hasAnyCustomerLeft() const {
+        return !activeCustomers.empty() || !customers.empty() || !unmadeCharacters.empty();
+    }
     int getTotalNumberOfCustomerServed() const { return TotalServedCustomers; }
     int getTotalNumberOfCustomerApperd() const { return TotalCustomersApper; }
     int getTotalNumberOfCustomerServedWithHighPations() const { return TotalServedCustomersWithHighPations; }
@@ -92,6 +96,8 @@ public:
     static engine::Ref<ckCustomer> GetCustomer(int characterId);
 
     void PoolCustomer();
+    /// The customers still to come, every one made: those the opening steps have not yet made are made now.
+    Customers& pool();
     void GenerateAndPool() { GenerateCustomers(); }
     void GenerateTutorialCustomer();
 
@@ -151,6 +157,10 @@ private:
     void GenerateCustomers();
     const std::vector<int>& charactersFor(const DrinkProablity& drinks) const;
     ckCustomer& createCustomer(const std::vector<int>& characters);
+    /// Draws the character of the pool's next customer now; the customer itself is made in the next steps.
+    void planCustomer(const std::vector<int>& characters);
+    void makeNextPlanned();
+    engine::Routine MakePlannedCustomers();
     engine::Ref<ckCustomer> bringIn(Customers::iterator pooled);
     engine::Ref<ckSeat> getAvailableTable() const;
 
@@ -166,6 +176,10 @@ private:
     std::vector<int> iCustomerindexsIndoChinaDrink;
 
     engine::RoutineHandle intervalRoutine;
+
+    /// Template positions of the customers that follow `customers` in the pool, not yet made.
+    std::deque<int> unmadeCharacters;
+    engine::RoutineHandle makingRoutine;
 };
 
 }  // namespace zestora

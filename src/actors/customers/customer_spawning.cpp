@@ -21,6 +21,9 @@ namespace {
 
 constexpr int secondsPerExtraCustomer = 5;
 
+/// Making every customer of a long level in the frame that starts it took too long; the first arrives seconds later.
+constexpr int customersMadePerStep = 2;
+
 /// Above this level a second cast comes for drinks and premium items.
 constexpr int lastEarlyLevel = 60;
 
@@ -110,15 +113,44 @@ void ckCustomerGenerator::GenerateCustomers() {
         const DrinkProablity wish = level.isNewXML ? orders.at(place)->drinkProablityREF.value_or(DrinkProablity{})
                                                    : level.drinksList.at(place);
         if (!wish.wantsDish()) {
-            customers.emplace_back(createCustomer(charactersFor(wish)));
+            planCustomer(charactersFor(wish));
             continue;
         }
         const std::size_t order = level.isNewXML ? place : foodOrders++;
         if (order >= orders.size()) {
             break;
         }
-        customers.emplace_back(createCustomer(charactersOf(*orders.at(order))));
+        planCustomer(charactersOf(*orders.at(order)));
     }
+    if (!unmadeCharacters.empty() && !makingRoutine.isRunning()) {
+        makingRoutine = startRoutine(MakePlannedCustomers());
+    }
+}
+
+void ckCustomerGenerator::planCustomer(const std::vector<int>& characters) {
+    unmadeCharacters.push_back(characters.empty() ? 0 : pickFrom(characters));
+}
+
+void ckCustomerGenerator::makeNextPlanned() {
+    const auto character = static_cast<std::size_t>(unmadeCharacters.front());
+    unmadeCharacters.pop_front();
+    customers.emplace_back(customerTemplates.at(character).instantiate(object()).get<ckCustomer>());
+}
+
+engine::Routine ckCustomerGenerator::MakePlannedCustomers() {
+    while (!unmadeCharacters.empty()) {
+        co_await engine::nextFrame();
+        for (int made = 0; made < customersMadePerStep && !unmadeCharacters.empty(); ++made) {
+            makeNextPlanned();
+        }
+    }
+}
+
+ckCustomerGenerator::Customers& ckCustomerGenerator::pool() {
+    while (!unmadeCharacters.empty()) {
+        makeNextPlanned();
+    }
+    return customers;
 }
 
 void ckCustomerGenerator::GenerateTutorialCustomer() {
@@ -130,7 +162,7 @@ void ckCustomerGenerator::GenerateTutorialCustomer() {
         }
         sample.destroyNow();
     }
-    customers.emplace_back(createCustomer(availableCustomers));
+    pool().emplace_back(createCustomer(availableCustomers));
 }
 
 const std::vector<int>& ckCustomerGenerator::charactersFor(const DrinkProablity& drinks) const {
@@ -151,12 +183,12 @@ ckCustomer& ckCustomerGenerator::createCustomer(const std::vector<int>& characte
 }
 
 engine::Ref<ckCustomer> ckCustomerGenerator::GetCustomer() {
-    return cGenerator->bringIn(cGenerator->customers.begin());
+    return cGenerator->bringIn(cGenerator->pool().begin());
 }
 
 engine::Ref<ckCustomer> ckCustomerGenerator::GetCustomer(int characterId) {
     return cGenerator->bringIn(std::ranges::find_if(
-        cGenerator->customers, [characterId](const auto& pooled) { return pooled->iCustomerID == characterId; }));
+        cGenerator->pool(), [characterId](const auto& pooled) { return pooled->iCustomerID == characterId; }));
 }
 
 engine::Ref<ckCustomer> ckCustomerGenerator::bringIn(Customers::iterator pooled) {
@@ -217,6 +249,7 @@ void ckCustomerGenerator::InitCustomer(const std::shared_ptr<iObjects>& item, bo
                               .isOnlyCrabSoup = isOnlyCrabSoup,
                               .isOnlyPrawnSoup = isOnlyPrawnSoup};
     const auto drink = drinkAlone(wish);
+    pool();  // the pooled customers come first among the children
     ckCustomer& customer = createCustomer(drink ? charactersFor(wish) : charactersOf(*item));
     customer.object().setActive(true);
     curentActiveCustomers = customer;
